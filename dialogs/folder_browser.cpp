@@ -1,0 +1,34 @@
+#include "errors/error_boxes.h"
+#include "exports/dozova.h"
+#include "platform/guards.h"
+
+extern "C" int __stdcall browse_folder(HWND owner, const char* caption, char* path) {
+    HRESULT status = platform::OleInitialize(nullptr);
+    if (FAILED(status)) {
+        show_error_box(owner, caption, static_cast<DWORD>(status));
+        return 0;
+    }
+    ole_initialization_guard ole;
+
+    IMalloc* allocator = nullptr;
+    status = platform::SHGetMalloc(&allocator);
+    if (FAILED(status)) {
+        show_error_box(owner, caption, static_cast<DWORD>(status));
+        return 0;
+    }
+    shell_allocator_guard allocator_guard{allocator};
+
+    // Starts at the desktop, any folder may be picked, no title, no callback.
+    BROWSEINFOA browse{};
+    browse.hwndOwner = owner;
+    LPITEMIDLIST chosen = platform::SHBrowseForFolderA(&browse);
+    if (chosen == nullptr) return 0;
+    allocator_item_list_guard chosen_guard{allocator, chosen};
+
+    if (!platform::SHGetPathFromIDListA(chosen, path)) {
+        // A virtual folder such as the control panel has no file-system path.
+        show_error_box(owner, caption, 0);
+        return 0;
+    }
+    return 1;
+}

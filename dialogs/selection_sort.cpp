@@ -1,0 +1,103 @@
+#include "dialogs/selection_sort.h"
+
+#include "dialogs/name_sort.h"
+#include "platform/heap.h"
+#include "queries/char_classes.h"
+
+int selection_sort_sign;
+
+int compare_file_names(const char* a, const char* b) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(a);
+    const unsigned char* q = reinterpret_cast<const unsigned char*>(b);
+    int result;
+    for (;; ++p, ++q) {
+        if (*p == *q) {
+            if (*p == '\0') return 0;
+            continue;
+        }
+        unsigned char x = fold_letter(*p);
+        unsigned char y = fold_letter(*q);
+        if (x != y) {
+            result = x < y ? -1 : 1;
+            break;
+        }
+    }
+    return selection_sort_sign < 0 ? -result : result;
+}
+
+void free_name_list(char** list, size_t count) {
+    for (size_t i = 0; i < count; ++i) platform::heap_free(list[i]);
+    platform::heap_free(list);
+}
+
+namespace {
+
+constexpr size_t initial_name_capacity = 256;
+
+struct name_list_guard {
+    char** list;
+    size_t count;
+    ~name_list_guard() {
+        if (list) free_name_list(list, count);
+    }
+};
+
+// True when the names from offset on end with an empty name whose NUL lies
+// inside the buffer; every byte the sort reads or writes is then inside too.
+bool list_ends_inside(const char* buffer, size_t size, size_t offset) {
+    size_t i = offset;
+    if (i >= size) return false;
+    for (;;) {
+        while (i < size && buffer[i] != '\0') ++i;
+        if (++i >= size) return false;
+        if (buffer[i] == '\0') return true;
+    }
+}
+
+// Copies a name with its NUL; gives the bytes copied.
+size_t copy_name(char* destination, const char* name) {
+    size_t i = 0;
+    do {
+        destination[i] = name[i];
+    } while (name[i++] != '\0');
+    return i;
+}
+
+size_t name_size(const char* name) {
+    size_t n = 0;
+    while (name[n] != '\0') ++n;
+    return n + 1;
+}
+
+}  // namespace
+
+int sort_file_selection(char* file_buffer, unsigned int file_buffer_size, unsigned short name_offset) {
+    if (!list_ends_inside(file_buffer, file_buffer_size, name_offset)) return 0;
+
+    size_t capacity = initial_name_capacity;
+    name_list_guard names{static_cast<char**>(platform::heap_alloc(capacity * sizeof(char*))), 0};
+    if (names.list == nullptr) return 0;
+
+    const char* cursor = file_buffer + name_offset;
+    do {
+        if (names.count == capacity) {
+            void* grown = platform::heap_grow(names.list, 2 * capacity * sizeof(char*));
+            if (grown == nullptr) return 0;
+            names.list = static_cast<char**>(grown);
+            capacity *= 2;
+        }
+        size_t size = name_size(cursor);
+        char* copy = static_cast<char*>(platform::heap_alloc(size));
+        if (copy == nullptr) return 0;
+        copy_name(copy, cursor);
+        names.list[names.count++] = copy;
+        cursor += size;
+    } while (*cursor != '\0');
+
+    if (names.count > 1) sort_names(names.list, names.count);
+
+    char* out = file_buffer + name_offset;
+    for (size_t i = 0; i < names.count; ++i) out += copy_name(out, names.list[i]);
+    *out = '\0';
+    return 1;
+}

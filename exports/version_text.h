@@ -1,0 +1,9 @@
+#pragma once
+
+// "1.05" and its terminator.
+constexpr int version_text_size = 5;
+
+// Writes the version text, cut to buffer_size - 1 characters, into buffer and
+// NULs to the end of its buffer_size bytes. A size below 1, or a null buffer,
+// writes nothing and gives version_text_size; otherwise gives buffer_size.
+int copy_version_text(char* buffer, int buffer_size);

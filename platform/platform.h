@@ -1,0 +1,58 @@
+// Every system call of the library goes through these functions. The shipped
+// library forwards each one unchanged to Win32 (platform_win32.cpp); tests link
+// a fake in its place that can make any call fail and counts what was acquired
+// and released. Same names and arguments as the Win32 calls they stand for.
+#pragma once
+#include <windows.h>
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include "platform/heap.h"
+
+namespace platform {
+
+// USER32
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+
+// KERNEL32
+DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
+                     LPSTR buffer, DWORD size, va_list* arguments);
+HLOCAL LocalFree(HLOCAL memory);
+DWORD GetLastError();
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+HANDLE FindFirstFileA(LPCSTR path, WIN32_FIND_DATAA* data);
+BOOL FindClose(HANDLE search);
+BOOL FileTimeToLocalFileTime(const FILETIME* file_time, FILETIME* local_time);
+BOOL FileTimeToSystemTime(const FILETIME* file_time, SYSTEMTIME* system_time);
+DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* file_part);
+UINT GetDriveTypeA(LPCSTR root);
+int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size);
+
+// comdlg32: the record is passed in its 76-byte form.
+BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record);
+DWORD CommDlgExtendedError();
+
+// SHELL32
+HRESULT SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* item_list);
+BOOL SHGetPathFromIDListA(LPCITEMIDLIST item_list, LPSTR path);
+LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* browse);
+HRESULT SHGetMalloc(IMalloc** allocator);
+void malloc_free(IMalloc* allocator, void* block);
+ULONG malloc_release(IMalloc* allocator);
+
+// ole32
+HRESULT OleInitialize(LPVOID reserved);
+void OleUninitialize();
+void CoTaskMemFree(LPVOID block);
+
+// ADVAPI32
+LONG RegOpenKeyExA(HKEY root, LPCSTR subkey, DWORD options, REGSAM access, HKEY* key);
+LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD* reserved, DWORD* type, BYTE* data,
+                      DWORD* size);
+LONG RegCreateKeyExA(HKEY root, LPCSTR subkey, DWORD reserved, LPSTR key_class, DWORD options,
+                     REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition);
+LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data,
+                    DWORD size);
+LONG RegCloseKey(HKEY key);
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// The shipped platform layer: each function forwards to the Win32 call of the
+// same name and decides nothing.
+#include "platform/platform.h"
+
+namespace platform {
+
+void* heap_alloc(size_t size) { return ::HeapAlloc(::GetProcessHeap(), 0, size); }
+void* heap_zero_alloc(size_t size) { return ::HeapAlloc(::GetProcessHeap(), HEAP_ZERO_MEMORY, size); }
+void* heap_grow(void* block, size_t new_size) { return ::HeapReAlloc(::GetProcessHeap(), 0, block, new_size); }
+void heap_free(void* block) { ::HeapFree(::GetProcessHeap(), 0, block); }
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
+    return ::MessageBoxA(owner, text, caption, style);
+}
+
+DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
+                     LPSTR buffer, DWORD size, va_list* arguments) {
+    return ::FormatMessageA(flags, source, message_id, language_id, buffer, size, arguments);
+}
+HLOCAL LocalFree(HLOCAL memory) { return ::LocalFree(memory); }
+DWORD GetLastError() { return ::GetLastError(); }
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) { return ::GetCurrentDirectoryA(size, buffer); }
+HANDLE FindFirstFileA(LPCSTR path, WIN32_FIND_DATAA* data) { return ::FindFirstFileA(path, data); }
+BOOL FindClose(HANDLE search) { return ::FindClose(search); }
+BOOL FileTimeToLocalFileTime(const FILETIME* file_time, FILETIME* local_time) {
+    return ::FileTimeToLocalFileTime(file_time, local_time);
+}
+BOOL FileTimeToSystemTime(const FILETIME* file_time, SYSTEMTIME* system_time) {
+    return ::FileTimeToSystemTime(file_time, system_time);
+}
+DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* file_part) {
+    return ::GetFullPathNameA(path, size, buffer, file_part);
+}
+UINT GetDriveTypeA(LPCSTR root) { return ::GetDriveTypeA(root); }
+int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size) {
+    return ::GetLocaleInfoA(locale, type, buffer, size);
+}
+
+BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record) {
+    return ::GetOpenFileNameA(reinterpret_cast<OPENFILENAMEA*>(record));
+}
+DWORD CommDlgExtendedError() { return ::CommDlgExtendedError(); }
+
+HRESULT SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* item_list) {
+    return ::SHGetSpecialFolderLocation(owner, folder, item_list);
+}
+BOOL SHGetPathFromIDListA(LPCITEMIDLIST item_list, LPSTR path) {
+    return ::SHGetPathFromIDListA(item_list, path);
+}
+LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* browse) { return ::SHBrowseForFolderA(browse); }
+HRESULT SHGetMalloc(IMalloc** allocator) { return ::SHGetMalloc(allocator); }
+void malloc_free(IMalloc* allocator, void* block) { allocator->Free(block); }
+ULONG malloc_release(IMalloc* allocator) { return allocator->Release(); }
+
+HRESULT OleInitialize(LPVOID reserved) { return ::OleInitialize(reserved); }
+void OleUninitialize() { ::OleUninitialize(); }
+void CoTaskMemFree(LPVOID block) { ::CoTaskMemFree(block); }
+
+LONG RegOpenKeyExA(HKEY root, LPCSTR subkey, DWORD options, REGSAM access, HKEY* key) {
+    return ::RegOpenKeyExA(root, subkey, options, access, key);
+}
+LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD* reserved, DWORD* type, BYTE* data,
+                      DWORD* size) {
+    return ::RegQueryValueExA(key, name, reserved, type, data, size);
+}
+LONG RegCreateKeyExA(HKEY root, LPCSTR subkey, DWORD reserved, LPSTR key_class, DWORD options,
+                     REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition) {
+    return ::RegCreateKeyExA(root, subkey, reserved, key_class, options, access, security, key,
+                             disposition);
+}
+LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data,
+                    DWORD size) {
+    return ::RegSetValueExA(key, name, reserved, type, data, size);
+}
+LONG RegCloseKey(HKEY key) { return ::RegCloseKey(key); }
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// Numeric settings beside the string settings that Visual Basic keeps for the
+// application "kiv", section "Settings": 8-byte REG_BINARY doubles.
+#include "exports/dozova.h"
+#include "platform/guards.h"
+
+namespace {
+
+const char settings_key[] = "SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings";
+
+}  // namespace
+
+extern "C" double __stdcall get_kiv_settings_double(const char* value_name, double default_value) {
+    HKEY key;
+    if (platform::RegOpenKeyExA(HKEY_CURRENT_USER, settings_key, 0, KEY_QUERY_VALUE, &key) !=
+        ERROR_SUCCESS)
+        return default_value;
+    double value;
+    DWORD size = sizeof value;
+    LONG status;
+    {
+        registry_key_guard key_guard{key};
+        status = platform::RegQueryValueExA(key, value_name, nullptr, nullptr,
+                                            reinterpret_cast<BYTE*>(&value), &size);
+    }
+    // Shorter data is no stored double; longer data does not fit and fails.
+    if (status != ERROR_SUCCESS || size != sizeof value) return default_value;
+    return value;
+}
+
+extern "C" int __stdcall put_kiv_settings_double(const char* value_name, double value) {
+    HKEY key;
+    char no_class[] = "";
+    if (platform::RegCreateKeyExA(HKEY_CURRENT_USER, settings_key, 0, no_class,
+                                  REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &key,
+                                  nullptr) != ERROR_SUCCESS)
+        return 0;
+    registry_key_guard key_guard{key};
+    LONG status = platform::RegSetValueExA(key, value_name, 0, REG_BINARY,
+                                           reinterpret_cast<const BYTE*>(&value), sizeof value);
+    return status == ERROR_SUCCESS ? -1 : 0;
+}

@@ -1,0 +1,117 @@
+// A fake platform layer for tests linked with the library's objects. By
+// default it forwards to Win32 (heap, files, locale, registry, message text)
+// and stands in for the shell, OLE, the file dialog and message boxes. Any
+// call can be made to fail; what was acquired and released is counted.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace fake {
+
+enum call_id {
+    heap_alloc, heap_zero_alloc, heap_grow, heap_free,
+    MessageBoxA,
+    FormatMessageA, LocalFree, GetLastError, GetCurrentDirectoryA,
+    FindFirstFileA, FindClose, FileTimeToLocalFileTime, FileTimeToSystemTime,
+    GetFullPathNameA, GetDriveTypeA, GetLocaleInfoA,
+    GetOpenFileNameA, CommDlgExtendedError,
+    SHGetSpecialFolderLocation, SHGetPathFromIDListA, SHBrowseForFolderA, SHGetMalloc,
+    malloc_free, malloc_release,
+    OleInitialize, OleUninitialize, CoTaskMemFree,
+    RegOpenKeyExA, RegQueryValueExA, RegCreateKeyExA, RegSetValueExA, RegCloseKey,
+    call_id_count
+};
+
+const char* call_name(call_id id);
+// Calls that can fail; releases and plain reads of a value cannot.
+bool can_fail(call_id id);
+
+struct resources {
+    int heap_blocks;
+    int ole_initializations;
+    int item_lists;
+    int shell_allocators;
+    int registry_keys;
+    int find_handles;
+    int local_texts;
+    bool operator==(const resources& o) const;
+};
+resources held();
+bool nothing_held();
+// Frees or misuses that named nothing the fake handed out, as text.
+const std::string& misuse();
+
+// Forgets scripts, failures, boxes and call counts; held resources stay counted.
+void reset();
+
+// Makes the nth call of id (counted from reset, 1-based) and the count-1
+// calls of id after it fail.
+void fail(call_id id, int nth = 1, int count = 1);
+// Makes the nth failable call of any kind fail; which one it was is kept.
+void fail_nth_failable(int nth);
+int failable_calls_made();
+call_id failed_call();  // call_id_count when none failed
+int calls(call_id id);
+
+struct shown_box {
+    HWND owner;
+    bool text_null;
+    std::string text;
+    bool caption_null;
+    std::string caption;
+    UINT style;
+};
+const std::vector<shown_box>& boxes();
+
+// What the dialog saw of the record at its call.
+struct seen_record {
+    DWORD struct_size;
+    HWND owner;
+    HINSTANCE instance;
+    std::string filter;  // the list up to and including its double NUL
+    char* custom_filter;
+    DWORD custom_filter_size;
+    DWORD filter_index;
+    char* file;
+    DWORD file_size;
+    bool initial_dir_null;
+    std::string initial_dir;
+    bool title_null;
+    DWORD flags;
+    bool rest_zero;  // file title, default extension, hook, template, data
+};
+const std::vector<seen_record>& dialogs_seen();
+
+// The next file dialogs: each writes its bytes into the file buffer (no more
+// than the buffer holds), sets the name offset and filter index, and returns
+// its result; a false result leaves extended_error for CommDlgExtendedError.
+struct dialog_answer {
+    BOOL result;
+    std::string written;
+    WORD name_offset;
+    DWORD filter_index;
+    DWORD extended_error;
+};
+void answer_dialogs(const std::vector<dialog_answer>& answers);
+inline dialog_answer dialog_cancelled() { return {FALSE, "", 0, 0, 0}; }
+// What CommDlgExtendedError gives until the next dialog.
+void set_extended_error(DWORD code);
+
+// The shell: the path for every item list, the last error that a failed path
+// conversion leaves, OleInitialize's success status, the browser's answer.
+void set_shell_path(const std::string& path);
+void set_path_conversion_error(DWORD error);
+void set_ole_success_status(HRESULT status);
+void set_browser_cancels(bool cancels);
+int shell_calls();  // OLE and shell calls since reset
+
+// Values in place of the platform's.
+void set_full_path_result(DWORD result, const std::string& text);
+void set_drive_type(UINT type);
+void set_current_directory_result(DWORD result);
+// FindFirstFileA then finds this entry for every path.
+void set_found_entry(const WIN32_FIND_DATAA& entry);
+
+}  // namespace fake

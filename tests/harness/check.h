@@ -1,0 +1,89 @@
+// A small test harness for the Windows test programs: named cases, checks that
+// report file and line, a filter on the command line, a watchdog that ends a
+// hung run, and the closing line "N passed, N failed".
+#pragma once
+#include <stdio.h>
+#include <string.h>
+
+namespace check {
+
+using case_function = void (*)();
+
+struct test_case {
+    const char* name;
+    case_function run;
+    test_case* next;
+};
+
+struct registrar {
+    registrar(test_case* c);
+};
+
+void note_failure(const char* file, int line, const char* what);
+bool current_failed();
+
+// Runs every case whose name starts with one of the arguments (all without
+// arguments, --list lists them); the process ends after timeout_seconds.
+int run_all(int argc, char** argv, int timeout_seconds);
+
+}  // namespace check
+
+#define CHECK_JOIN2(a, b) a##b
+#define CHECK_JOIN(a, b) CHECK_JOIN2(a, b)
+
+#define TEST_CASE(name)                                                              \
+    static void CHECK_JOIN(test_body_, __LINE__)();                                  \
+    static check::test_case CHECK_JOIN(test_case_, __LINE__){                        \
+        name, CHECK_JOIN(test_body_, __LINE__), nullptr};                            \
+    static check::registrar CHECK_JOIN(test_registrar_, __LINE__){                   \
+        &CHECK_JOIN(test_case_, __LINE__)};                                          \
+    static void CHECK_JOIN(test_body_, __LINE__)()
+
+#define CHECK(condition)                                                             \
+    ((condition) ? true : (check::note_failure(__FILE__, __LINE__, #condition), false))
+
+// Integers, pointers and texts (const char* compares as text).
+#define CHECK_EQ(a, b) check::expect_equal(__FILE__, __LINE__, #a, #b, (a), (b))
+
+// Stops the current case when the condition fails.
+#define REQUIRE(condition) \
+    do {                   \
+        if (!CHECK(condition)) return; \
+    } while (0)
+
+namespace check {
+
+void print_value(long long v);
+void print_value(unsigned long long v);
+void print_value(const char* v);
+void print_value(const void* v);
+void print_value(double v);
+
+inline void print_value(int v) { print_value(static_cast<long long>(v)); }
+inline void print_value(long v) { print_value(static_cast<long long>(v)); }
+inline void print_value(unsigned v) { print_value(static_cast<unsigned long long>(v)); }
+inline void print_value(unsigned long v) { print_value(static_cast<unsigned long long>(v)); }
+inline void print_value(char* v) { print_value(static_cast<const char*>(v)); }
+
+template <typename T>
+bool equal_values(const T& a, const T& b) { return a == b; }
+inline bool equal_values(const char* a, const char* b) {
+    return (a == nullptr || b == nullptr) ? a == b : strcmp(a, b) == 0;
+}
+
+template <typename A, typename B>
+bool expect_equal(const char* file, int line, const char* a_text, const char* b_text, A a, B b) {
+    using common = decltype(true ? a : b);
+    if (equal_values(static_cast<common>(a), static_cast<common>(b))) return true;
+    char what[512];
+    snprintf(what, sizeof what, "%s == %s", a_text, b_text);
+    note_failure(file, line, what);
+    printf("      left:  ");
+    print_value(static_cast<common>(a));
+    printf("\n      right: ");
+    print_value(static_cast<common>(b));
+    printf("\n");
+    return false;
+}
+
+}  // namespace check

@@ -1,0 +1,53 @@
+#include "library.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+std::string dist_folder() {
+    const char* dist = getenv("DOZOVA_DIST");
+    return dist ? dist : "dist";
+}
+
+std::string dll_path() { return dist_folder() + "\\dozova.dll"; }
+
+template <typename F>
+static void find_export(HMODULE module, const char* name, F& function) {
+    function = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    if (function == nullptr) {
+        printf("export %s not found in %s\n", name, dll_path().c_str());
+        ExitProcess(2);
+    }
+}
+
+const library& dozova() {
+    static library lib;
+    if (lib.module) return lib;
+    lib.module = LoadLibraryA(dll_path().c_str());
+    if (lib.module == nullptr) {
+        printf("cannot load %s (error %lu)\n", dll_path().c_str(), GetLastError());
+        ExitProcess(2);
+    }
+    find_export(lib.module, "dozova_version", lib.dozova_version);
+    find_export(lib.module, "favorites_path", lib.favorites_path);
+    find_export(lib.module, "commdlg_open", lib.commdlg_open);
+    find_export(lib.module, "browse_folder", lib.browse_folder);
+    find_export(lib.module, "is_a_directory", lib.is_a_directory);
+    find_export(lib.module, "is_a_file", lib.is_a_file);
+    find_export(lib.module, "is_uppercase", lib.is_uppercase);
+    find_export(lib.module, "is_lowercase", lib.is_lowercase);
+    find_export(lib.module, "is_mixed_case", lib.is_mixed_case);
+    find_export(lib.module, "decimal_pt", lib.decimal_pt);
+    find_export(lib.module, "get_kiv_settings_double", lib.get_kiv_settings_double);
+    find_export(lib.module, "put_kiv_settings_double", lib.put_kiv_settings_double);
+    return lib;
+}
+
+HWND test_owner_window() {
+    static HWND window;
+    if (window == nullptr) {
+        window = CreateWindowExA(0, "STATIC", "dozova test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 10, 10, 300, 200, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                 nullptr);
+    }
+    return window;
+}

@@ -1,0 +1,276 @@
+// The built DLL's frame, as a host meets it: exports by name with their
+// argument sizes, the PE contract of the file, the version block, and
+// dozova_version.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "library.h"
+#include "pe_file.h"
+#include "stack_call.h"
+#include "windows_driver.h"
+
+namespace {
+
+struct declared_export {
+    const char* name;
+    uint32_t argument_bytes;
+};
+
+// The interface as hosts declare it, in alphabetical order.
+const declared_export declared[] = {
+    {"browse_folder", 12}, {"commdlg_open", 36}, {"decimal_pt", 8},
+    {"dozova_version", 8}, {"favorites_path", 12}, {"get_kiv_settings_double", 12},
+    {"is_a_directory", 4}, {"is_a_file", 4}, {"is_lowercase", 4},
+    {"is_mixed_case", 8}, {"is_uppercase", 4}, {"put_kiv_settings_double", 12},
+};
+
+uint32_t word(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
+
+}  // namespace
+
+TEST_CASE("exports: every declared name is found, no decorated name is") {
+    HMODULE module = dozova().module;
+    for (const declared_export& e : declared) {
+        if (!CHECK(GetProcAddress(module, e.name) != nullptr)) printf("      missing %s\n", e.name);
+        std::string decorated = std::string(e.name) + "@" + std::to_string(e.argument_bytes);
+        CHECK(GetProcAddress(module, decorated.c_str()) == nullptr);
+        CHECK(GetProcAddress(module, ("_" + decorated).c_str()) == nullptr);
+    }
+}
+
+TEST_CASE("exports: each removes exactly its declared argument bytes") {
+    HMODULE module = dozova().module;
+    HWND owner = test_owner_window();
+    char path[MAX_PATH] = "C:\\windows";
+    char buffer[MAX_PATH];
+    static char file_buffer[8192];
+    double half = 0.5;
+    uint32_t half_words[2];
+    memcpy(half_words, &half, 8);
+    const char* name = "stack probe";
+
+    struct call {
+        const char* name;
+        std::vector<uint32_t> words;
+        bool returns_double;
+        bool opens_dialog;
+    };
+    const call calls[] = {
+        {"browse_folder", {word(owner), word("Caption"), word(buffer)}, false, true},
+        {"commdlg_open",
+         {word(owner), word("Caption"), OFN_EXPLORER, word("All|*.*"), 0, word("C:\\"),
+          sizeof file_buffer, word(file_buffer), 0},
+         false, true},
+        {"decimal_pt", {word(buffer), sizeof buffer}, false, false},
+        {"dozova_version", {word(buffer), sizeof buffer}, false, false},
+        {"favorites_path", {word(owner), word("Caption"), word(buffer)}, false, false},
+        {"get_kiv_settings_double", {word(name), half_words[0], half_words[1]}, true, false},
+        {"is_a_directory", {word(path)}, false, false},
+        {"is_a_file", {word(path)}, false, false},
+        {"is_lowercase", {'a'}, false, false},
+        {"is_mixed_case", {'a', 'B'}, false, false},
+        {"is_uppercase", {'A'}, false, false},
+        {"put_kiv_settings_double", {word(name), half_words[0], half_words[1]}, false, false},
+    };
+    for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
+        const call& c = calls[i];
+        REQUIRE(strcmp(c.name, declared[i].name) == 0);
+        beside_thread canceller{};
+        if (c.opens_dialog) {
+            canceller = run_beside([] {
+                if (HWND dialog = wait_for_window("#32770", nullptr, 15000)) {
+                    Sleep(300);
+                    press_button(dialog, IDCANCEL);
+                }
+            });
+        }
+        uint32_t removed = call_measuring_stack(
+            reinterpret_cast<const void*>(GetProcAddress(module, c.name)), c.words.data(),
+            static_cast<uint32_t>(c.words.size()), c.returns_double);
+        if (c.opens_dialog) canceller.join();
+        if (!CHECK_EQ(removed, declared[i].argument_bytes)) printf("      in %s\n", c.name);
+    }
+}
+
+TEST_CASE("pe: a 32-bit x86 DLL with a fixed time stamp") {
+    pe_file pe = read_pe_file(dll_path());
+    REQUIRE(pe.valid);
+    CHECK_EQ(pe.machine, IMAGE_FILE_MACHINE_I386);
+    CHECK(pe.characteristics & IMAGE_FILE_DLL);
+    CHECK_EQ(pe.optional_magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+    CHECK_EQ(pe.time_stamp, 0u);
+}
+
+TEST_CASE("pe: export table named DOZOVA.dll, names alphabetical, ordinals from 1") {
+    pe_file pe = read_pe_file(dll_path());
+    REQUIRE(pe.valid);
+    CHECK_EQ(pe.export_name.c_str(), "DOZOVA.dll");
+    CHECK_EQ(pe.ordinal_base, 1u);
+    CHECK_EQ(pe.exported_functions, 12u);
+    REQUIRE(CHECK_EQ(pe.exports.size(), 12u));
+    for (size_t i = 0; i < pe.exports.size(); ++i) {
+        CHECK_EQ(pe.exports[i].name.c_str(), declared[i].name);
+        CHECK_EQ(pe.exports[i].ordinal, static_cast<DWORD>(i + 1));
+    }
+}
+
+TEST_CASE("pe: imports only the six system DLLs, and only the calls the library needs") {
+    pe_file pe = read_pe_file(dll_path());
+    REQUIRE(pe.valid);
+    const std::vector<std::pair<std::string, std::set<std::string>>> allowed = {
+        {"USER32.DLL", {"MessageBoxA"}},
+        {"KERNEL32.DLL",
+         {"FormatMessageA", "LocalFree", "GetLastError", "GetCurrentDirectoryA", "FindFirstFileA",
+          "FindClose", "FileTimeToLocalFileTime", "FileTimeToSystemTime", "GetFullPathNameA",
+          "GetDriveTypeA", "GetLocaleInfoA", "GetProcessHeap", "HeapAlloc", "HeapReAlloc",
+          "HeapFree"}},
+        {"COMDLG32.DLL", {"GetOpenFileNameA", "CommDlgExtendedError"}},
+        {"SHELL32.DLL",
+         {"SHGetSpecialFolderLocation", "SHGetPathFromIDListA", "SHBrowseForFolderA", "SHGetMalloc"}},
+        {"OLE32.DLL", {"OleInitialize", "OleUninitialize", "CoTaskMemFree"}},
+        {"ADVAPI32.DLL",
+         {"RegOpenKeyExA", "RegQueryValueExA", "RegCreateKeyExA", "RegSetValueExA", "RegCloseKey"}},
+    };
+    std::set<std::string> seen;
+    for (const pe_import& import : pe.imports) {
+        std::string dll = import.dll;
+        std::transform(dll.begin(), dll.end(), dll.begin(), ::toupper);
+        seen.insert(dll);
+        auto entry = std::find_if(allowed.begin(), allowed.end(),
+                                  [&](const auto& a) { return a.first == dll; });
+        if (!CHECK(entry != allowed.end())) {
+            printf("      unexpected import of %s\n", dll.c_str());
+            continue;
+        }
+        for (const std::string& f : import.functions)
+            if (!CHECK(entry->second.count(f))) printf("      unexpected %s!%s\n", dll.c_str(), f.c_str());
+    }
+    CHECK_EQ(seen.size(), allowed.size());
+}
+
+namespace {
+
+std::string version_string(const std::vector<char>& block, const char* field, bool* present) {
+    std::string query = std::string("\\StringFileInfo\\040904b0\\") + field;
+    char* value = nullptr;
+    UINT length = 0;
+    *present = VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &length);
+    return *present && value ? std::string(value) : std::string();
+}
+
+BOOL CALLBACK collect_language(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR out) {
+    reinterpret_cast<std::vector<WORD>*>(out)->push_back(language);
+    return TRUE;
+}
+
+}  // namespace
+
+TEST_CASE("version: resource 1 in US English with the fixed part as released") {
+    HMODULE data = LoadLibraryExA(dll_path().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    REQUIRE(data != nullptr);
+    std::vector<WORD> languages;
+    EnumResourceLanguagesA(data, reinterpret_cast<LPCSTR>(RT_VERSION), MAKEINTRESOURCEA(1),
+                           collect_language, reinterpret_cast<LONG_PTR>(&languages));
+    CHECK_EQ(languages.size(), 1u);
+    CHECK(!languages.empty() && languages[0] == 0x0409);
+    FreeLibrary(data);
+
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeA(dll_path().c_str(), &handle);
+    REQUIRE(size > 0);
+    std::vector<char> block(size);
+    REQUIRE(GetFileVersionInfoA(dll_path().c_str(), 0, size, block.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    REQUIRE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    CHECK_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    CHECK_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    CHECK_EQ(fixed->dwFileVersionLS, 0x00050000u);
+    CHECK_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    CHECK_EQ(fixed->dwProductVersionLS, 0x00050000u);
+    CHECK_EQ(fixed->dwFileFlagsMask, 0x3Fu);
+    CHECK_EQ(fixed->dwFileFlags, 0u);
+    CHECK_EQ(fixed->dwFileOS, 0x40004u);
+    CHECK_EQ(fixed->dwFileType, 2u);
+    CHECK_EQ(fixed->dwFileSubtype, 0u);
+    CHECK_EQ(fixed->dwFileDateMS, 0u);
+    CHECK_EQ(fixed->dwFileDateLS, 0u);
+
+    struct field {
+        const char* name;
+        const char* value;
+    };
+    const field fields[] = {
+        {"Comments", ""}, {"CompanyName", ""}, {"FileDescription", "dozova"},
+        {"FileVersion", "1, 0, 5, 0"}, {"InternalName", "dozova"}, {"LegalTrademarks", ""},
+        {"OriginalFilename", "dozova.dll"}, {"PrivateBuild", ""}, {"ProductName", "dozova"},
+        {"ProductVersion", "1, 0, 5, 0"}, {"SpecialBuild", ""},
+    };
+    for (const field& f : fields) {
+        bool present = false;
+        std::string value = version_string(block, f.name, &present);
+        if (!CHECK(present)) printf("      %s missing\n", f.name);
+        CHECK_EQ(value.c_str(), f.value);
+    }
+
+    WORD* translation = nullptr;
+    REQUIRE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation",
+                           reinterpret_cast<void**>(&translation), &length));
+    CHECK_EQ(length, 4u);
+    CHECK_EQ(translation[0], 0x0409);
+    CHECK_EQ(translation[1], 0x04B0);
+}
+
+TEST_CASE("dozova_version: bytes written for each size, nothing past the buffer") {
+    struct row {
+        int size;
+        int result;
+        const char* bytes;  // the first max(size, 0) bytes
+    };
+    const row rows[] = {
+        {-1, 5, ""},
+        {0, 5, ""},
+        {1, 1, "\0"},
+        {2, 2, "1\0"},
+        {3, 3, "1.\0"},
+        {4, 4, "1.0\0"},
+        {5, 5, "1.05\0"},
+        {6, 6, "1.05\0\0"},
+        {8, 8, "1.05\0\0\0\0"},
+    };
+    for (const row& r : rows) {
+        char buffer[16];
+        memset(buffer, 0xAB, sizeof buffer);
+        int result = dozova().dozova_version(buffer, r.size);
+        if (!CHECK_EQ(result, r.result)) printf("      size %d\n", r.size);
+        int written = r.size > 0 ? r.size : 0;
+        if (!CHECK(memcmp(buffer, r.bytes, written) == 0)) printf("      size %d\n", r.size);
+        for (int i = written; i < 16; ++i)
+            if (!CHECK_EQ(static_cast<unsigned char>(buffer[i]), 0xABu)) {
+                printf("      size %d, byte %d\n", r.size, i);
+                break;
+            }
+    }
+}
+
+TEST_CASE("dozova_version: a null buffer is never written, whatever the size") {
+    for (int size : {-5, 0, 1, 5, 100}) CHECK_EQ(dozova().dozova_version(nullptr, size), 5);
+}
+
+TEST_CASE("entry: the DLL loads, unloads and loads again, threads come and go") {
+    HMODULE again = LoadLibraryA(dll_path().c_str());
+    REQUIRE(again != nullptr);
+    run_beside([] {}).join();
+    CHECK(FreeLibrary(again));
+    HMODULE fresh = LoadLibraryA((dist_folder() + "\\dozova.dll").c_str());
+    CHECK(fresh != nullptr);
+    if (fresh) FreeLibrary(fresh);
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }

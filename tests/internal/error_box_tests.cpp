@@ -1,0 +1,92 @@
+// The error boxes shown for real on the virtual display, read back and
+// dismissed from a second thread.
+#include <windows.h>
+
+#include <string>
+
+#include "check.h"
+#include "errors/error_boxes.h"
+#include "library.h"
+#include "windows_driver.h"
+
+namespace {
+
+std::string system_text(DWORD code) {
+    char* text = nullptr;
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                             reinterpret_cast<LPSTR>(&text), 0, nullptr);
+    std::string s = n ? std::string(text) : std::string();
+    LocalFree(text);
+    return s;
+}
+
+// Shows a box with show and checks it against what a person should see. The
+// static text control of a message box does not hold a trailing line break.
+template <typename Show>
+void expect_box(const char* caption, const std::string& text, HWND owner, Show show) {
+    message_box_seen seen{};
+    beside_thread reader = run_beside([&] { seen = answer_message_box(caption, 10000); });
+    show();
+    reader.join();
+    REQUIRE(seen.found);
+    std::string shown = seen.text;
+    std::string expected = text;
+    while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r')) expected.pop_back();
+    while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r')) shown.pop_back();
+    CHECK_EQ(shown.c_str(), expected.c_str());
+    CHECK_EQ(seen.owner, owner);
+    CHECK(seen.error_icon);
+    CHECK(seen.single_ok);
+}
+
+}  // namespace
+
+TEST_CASE("show_error_box: the system's text for a code") {
+    HWND owner = test_owner_window();
+    std::string text = system_text(ERROR_FILE_NOT_FOUND);
+    REQUIRE(!text.empty());
+    expect_box("Box for a code", text, owner,
+               [&] { show_error_box(owner, "Box for a code", ERROR_FILE_NOT_FOUND); });
+}
+
+TEST_CASE("show_error_box: a negative status code gives the system's text for it") {
+    HWND owner = test_owner_window();
+    std::string text = system_text(static_cast<DWORD>(E_FAIL));
+    REQUIRE(!text.empty());
+    expect_box("Box for a status", text, owner,
+               [&] { show_error_box(owner, "Box for a status", static_cast<DWORD>(E_FAIL)); });
+}
+
+TEST_CASE("show_error_box: code 0 shows the thread's last error") {
+    HWND owner = test_owner_window();
+    std::string text = system_text(ERROR_ACCESS_DENIED);
+    REQUIRE(!text.empty());
+    expect_box("Box for the last error", text, owner, [&] {
+        SetLastError(ERROR_ACCESS_DENIED);
+        show_error_box(owner, "Box for the last error", 0);
+    });
+}
+
+TEST_CASE("show_error_box: a number without system text shows an empty box") {
+    HWND owner = test_owner_window();
+    REQUIRE(system_text(0x12345).empty());
+    expect_box("Box without text", "", owner,
+               [&] { show_error_box(owner, "Box without text", 0x12345); });
+}
+
+TEST_CASE("show_error_box: no owner and no caption give an unowned box with the default title") {
+    expect_box("Error", system_text(ERROR_FILE_NOT_FOUND), nullptr,
+               [&] { show_error_box(nullptr, nullptr, ERROR_FILE_NOT_FOUND); });
+}
+
+TEST_CASE("show_out_of_memory_box: the system's text for not enough memory, result 0") {
+    HWND owner = test_owner_window();
+    int result = -1;
+    expect_box("Out of memory", system_text(ERROR_NOT_ENOUGH_MEMORY), owner,
+               [&] { result = show_out_of_memory_box(owner, "Out of memory"); });
+    CHECK_EQ(result, 0);
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
