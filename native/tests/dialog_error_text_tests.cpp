@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "errors/dialog_error_text.h"
+
+TEST(DialogErrorText, SignedDecimalCodes) {
+    const std::pair<int, const char*> rows[] = {
+        {0x3003, "CommDlgExtendedError() returned err code 12291"},
+        {0, "CommDlgExtendedError() returned err code 0"},
+        {9, "CommDlgExtendedError() returned err code 9"},
+        {10, "CommDlgExtendedError() returned err code 10"},
+        {-1, "CommDlgExtendedError() returned err code -1"},
+        {INT_MAX, "CommDlgExtendedError() returned err code 2147483647"},
+        {INT_MIN, "CommDlgExtendedError() returned err code -2147483648"},
+    };
+    for (const auto& row : rows) {
+        char text[dialog_error_text_size];
+        format_dialog_error_text(text, row.first);
+        EXPECT_STREQ(text, row.second);
+    }
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "counting_heap.h"
+#include "dialogs/selection_sort.h"
+#include "selection_fixture.h"
+
+namespace {
+
+using names = std::vector<std::string>;
+
+names sorted_with(const names& input, int sign) {
+    selection s = make_selection("C:\\Data", input);
+    selection_sort_sign = sign;
+    EXPECT_EQ(sort_file_selection(s.bytes.data(), static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
+    EXPECT_EQ(std::string(s.bytes.data()), "C:\\Data");
+    return names_in(s.bytes, s.name_offset);
+}
+
+names many_names(size_t count) {
+    names out;
+    for (size_t i = 0; i < count; ++i) out.push_back("file" + std::to_string((i * 7919) % count) + ".txt");
+    return out;
+}
+
+}  // namespace
+
+TEST(SortFileSelection, TheTypicalRequestAscending) {
+    EXPECT_EQ(sorted_with({"notes.txt", "Alpha.txt", "beta.txt"}, 1),
+              (names{"Alpha.txt", "beta.txt", "notes.txt"}));
+}
+
+TEST(SortFileSelection, FoldingRuleAscendingAndDescending) {
+    names input{"b.txt", "A.txt", "_x.txt", "a2.txt"};
+    EXPECT_EQ(sorted_with(input, 1), (names{"_x.txt", "A.txt", "a2.txt", "b.txt"}));
+    EXPECT_EQ(sorted_with(input, -1), (names{"b.txt", "a2.txt", "A.txt", "_x.txt"}));
+}
+
+TEST(SortFileSelection, HighBytesSortByRawValue) {
+    EXPECT_EQ(sorted_with({"\xE9t\xE9", "\xC9t\xE9", "zoo", "Eve"}, 1),
+              (names{"Eve", "zoo", "\xC9t\xE9", "\xE9t\xE9"}));
+}
+
+TEST(SortFileSelection, SpanAndBytesAroundTheListStayTheSame) {
+    selection s = make_selection("C:\\Data", {"c", "bb", "A"});
+    std::vector<char> framed(s.bytes);
+    framed.insert(framed.end(), {'t', 'a', 'i', 'l'});
+    selection_sort_sign = 1;
+    ASSERT_EQ(sort_file_selection(framed.data(), static_cast<unsigned>(framed.size()), s.name_offset), 1);
+    std::string expected = std::string("C:\\Data\0A\0bb\0c\0\0tail", 20);
+    EXPECT_EQ(std::string(framed.data(), framed.size()), expected);
+}
+
+TEST(SortFileSelection, OneNameFollowedByTwoNulsIsUnchanged) {
+    std::string single("C:\\Data\\one.txt\0\0", 17);
+    std::vector<char> bytes(single.begin(), single.end());
+    ASSERT_EQ(sort_file_selection(bytes.data(), static_cast<unsigned>(bytes.size()), 8), 1);
+    EXPECT_EQ(std::string(bytes.data(), bytes.size()), single);
+}
+
+TEST(SortFileSelection, AnEmptyFirstNameIsCollectedAsOne) {
+    std::string only("dir\0\0\0", 6);
+    std::vector<char> bytes(only.begin(), only.end());
+    ASSERT_EQ(sort_file_selection(bytes.data(), 6, 4), 1);
+    EXPECT_EQ(std::string(bytes.data(), bytes.size()), only);
+
+    // An empty first name followed by more names: the empty one sorts first.
+    std::string more("d\0\0b\0a\0\0", 9);
+    std::vector<char> mixed(more.begin(), more.end());
+    ASSERT_EQ(sort_file_selection(mixed.data(), 9, 2), 1);
+    EXPECT_EQ(std::string(mixed.data(), mixed.size()), std::string("d\0\0a\0b\0\0", 9));
+}
+
+TEST(SortFileSelection, OneCopyPerNameAndTheListDoublesFrom256) {
+    struct row {
+        size_t names;
+        long grows;
+    };
+    for (row r : {row{1, 0}, row{256, 0}, row{257, 1}, row{512, 1}, row{513, 2}, row{5000, 5}}) {
+        selection s = make_selection("C:\\Data", many_names(r.names));
+        counting_heap::reset();
+        long live = counting_heap::live_blocks();
+        selection_sort_sign = 1;
+        ASSERT_EQ(sort_file_selection(s.bytes.data(), static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
+        EXPECT_EQ(counting_heap::grows(), r.grows) << r.names;
+        EXPECT_EQ(counting_heap::allocations(), 1 + static_cast<long>(r.names) + r.grows) << r.names;
+        EXPECT_EQ(counting_heap::live_blocks(), live);
+        names out = names_in(s.bytes, s.name_offset);
+        EXPECT_TRUE(std::is_sorted(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+            return compare_file_names(a.c_str(), b.c_str()) < 0;
+        }));
+    }
+}
+
+TEST(SortFileSelection, EveryAllocationFailureLeavesTheBufferAndFreesAll) {
+    selection s = make_selection("C:\\Data", many_names(300));
+    const std::vector<char> original = s.bytes;
+    counting_heap::reset();
+    selection_sort_sign = 1;
+    ASSERT_EQ(sort_file_selection(s.bytes.data(), static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
+    long total = counting_heap::allocations();
+    ASSERT_EQ(total, 1 + 300 + 1);
+    for (long nth = 1; nth <= total; ++nth) {
+        std::vector<char> bytes = original;
+        long live = counting_heap::live_blocks();
+        counting_heap::reset();
+        counting_heap::fail_allocation(nth);
+        EXPECT_EQ(sort_file_selection(bytes.data(), static_cast<unsigned>(bytes.size()), s.name_offset), 0) << nth;
+        EXPECT_EQ(bytes, original) << nth;
+        EXPECT_EQ(counting_heap::live_blocks(), live) << nth;
+    }
+    counting_heap::reset();
+}
+
+TEST(SortFileSelection, AListCutOffAtTheBufferEndIsLeftAlone) {
+    // As Wine returns a multi-selection that did not fit: no final empty name.
+    const std::string cut_offs[] = {
+        std::string("C:\\Data\0b.txt\0a.txt\0", 20),  // last name ended, no empty name
+        std::string("C:\\Data\0b.txt\0a.t", 17),      // last name cut
+        std::string("C:\\Data\0", 8),                 // offset at the end
+    };
+    for (const std::string& cut : cut_offs) {
+        std::vector<char> bytes(cut.begin(), cut.end());
+        long live = counting_heap::live_blocks();
+        counting_heap::reset();
+        EXPECT_EQ(sort_file_selection(bytes.data(), static_cast<unsigned>(bytes.size()), 8), 0);
+        EXPECT_EQ(std::string(bytes.data(), bytes.size()), cut);
+        EXPECT_EQ(counting_heap::allocations(), 0);
+        EXPECT_EQ(counting_heap::live_blocks(), live);
+    }
+}
+
+TEST(SortFileSelection, AnOffsetPastTheBufferIsLeftAlone) {
+    std::vector<char> bytes{'a', '\0', '\0'};
+    EXPECT_EQ(sort_file_selection(bytes.data(), 3, 3), 0);
+    EXPECT_EQ(sort_file_selection(bytes.data(), 3, 65535), 0);
+    EXPECT_EQ(sort_file_selection(bytes.data(), 0, 0), 0);
+    EXPECT_EQ(bytes, (std::vector<char>{'a', '\0', '\0'}));
+}
+
+TEST(SortFileSelection, MatchesAReferenceSortOnRandomListsBothWays) {
+    std::mt19937 random(12345);
+    const std::string alphabet = "aAbBcC_[.0\xE9\xC9zZ";
+    for (int round = 0; round < 200; ++round) {
+        names input;
+        size_t count = 1 + random() % 60;
+        for (size_t i = 0; i < count; ++i) {
+            std::string name;
+            size_t length = 1 + random() % 6;
+            for (size_t j = 0; j < length; ++j) name += alphabet[random() % alphabet.size()];
+            input.push_back(name);
+        }
+        for (int sign : {1, -1}) {
+            names expected = input;
+            selection_sort_sign = sign;
+            std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+                return compare_file_names(a.c_str(), b.c_str()) < 0;
+            });
+            names got = sorted_with(input, sign);
+            ASSERT_EQ(got.size(), expected.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                selection_sort_sign = sign;
+                // Equal names may come out in either order: compare by the ordering.
+                EXPECT_EQ(compare_file_names(got[i].c_str(), expected[i].c_str()), 0) << round;
+            }
+            std::vector<std::string> a = got, b = input;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            EXPECT_EQ(a, b) << "not a permutation, round " << round;
+        }
+    }
+}
+
+TEST(SortFileSelection, LargeListsWithRunsOfEqualAndSortedNames) {
+    for (size_t count : {1000u, 20000u}) {
+        names sorted_input, equal_input;
+        for (size_t i = 0; i < count; ++i) {
+            char name[32];
+            snprintf(name, sizeof name, "n%08zu", i);
+            sorted_input.push_back(name);
+            equal_input.push_back(i % 2 ? "Same" : "same");
+        }
+        names reversed(sorted_input.rbegin(), sorted_input.rend());
+        EXPECT_EQ(sorted_with(reversed, 1), sorted_input);
+        EXPECT_EQ(sorted_with(sorted_input, -1), reversed);
+        names same = sorted_with(equal_input, 1);
+        EXPECT_EQ(same.size(), count);
+        EXPECT_EQ(std::count(same.begin(), same.end(), "Same"), static_cast<long>(count / 2));
+    }
+}
