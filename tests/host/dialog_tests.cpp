@@ -1,0 +1,227 @@
+// The shell dialogs for real under Wine, driven from a second thread as a
+// person would: the file-open dialog, the folder browser, Favorites.
+#include <windows.h>
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "library.h"
+#include "windows_driver.h"
+
+namespace {
+
+const unsigned int multi = OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST;
+const char* const filter = "Text files|*.txt|All files|*.*";
+const char* const caption = "Dialog test";
+const int file_name_box = 0x47c;  // cmb13
+
+void make_files(const char* folder, const std::vector<const char*>& names) {
+    CreateDirectoryA(folder, nullptr);
+    for (const char* name : names) {
+        std::string path = std::string(folder) + "\\" + name;
+        HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        CloseHandle(f);
+    }
+}
+
+std::string bytes(const char* p, size_t n) { return std::string(p, n); }
+
+// What the person did in the dialog, and what the second thread saw there.
+struct dialog_visit {
+    bool opened = false;
+    char folder_shown[MAX_PATH] = "";
+    std::string typed;  // names to type and confirm; empty cancels
+    bool expect_box = false;
+    message_box_seen box{};
+};
+
+// Calls commdlg_open while a second thread answers the dialog as visit says.
+int open_dialog(dialog_visit& visit, unsigned int flags, const char* filter_text,
+                int start_in_favorites, const char* initial_dir, unsigned int size, char* buffer,
+                int sort_order) {
+    beside_thread person = run_beside([&] {
+        HWND dialog = wait_for_open_dialog(15000);
+        if (!dialog) return;
+        visit.opened = true;
+        SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(visit.folder_shown));
+        if (visit.typed.empty()) {
+            press_button(dialog, IDCANCEL);
+        } else {
+            SetDlgItemTextA(dialog, file_name_box, visit.typed.c_str());
+            press_button(dialog, IDOK);
+        }
+        if (visit.expect_box) visit.box = answer_message_box(caption, 10000);
+    });
+    int result = dozova().commdlg_open(test_owner_window(), caption, flags, filter_text,
+                                       start_in_favorites, initial_dir, size, buffer, sort_order);
+    person.join();
+    return result;
+}
+
+std::string shell_folder(int csidl) {
+    char path[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, csidl, nullptr, 0, path);
+    return path;
+}
+
+}  // namespace
+
+TEST_CASE("commdlg_open: the typical request, in each sort order") {
+    make_files("C:\\Data", {"notes.txt", "Alpha.txt", "beta.txt"});
+    const std::string ascending("C:\\Data\0Alpha.txt\0beta.txt\0notes.txt\0\0", 38);
+    const std::string descending("C:\\Data\0notes.txt\0beta.txt\0Alpha.txt\0\0", 38);
+    const std::string dialog_order("C:\\Data\0notes.txt\0Alpha.txt\0beta.txt\0\0", 38);
+    struct row {
+        int sort_order;
+        const std::string& expected;
+    };
+    const row rows[] = {{0, ascending}, {2, dialog_order}, {1, descending}, {-1, descending}, {7, descending}};
+    for (const row& r : rows) {
+        static char buffer[8192];
+        memset(buffer, 'x', sizeof buffer);
+        dialog_visit visit;
+        visit.typed = "\"notes.txt\" \"Alpha.txt\" \"beta.txt\"";
+        int result = open_dialog(visit, multi, filter, 0, "C:\\Data", sizeof buffer, buffer, r.sort_order);
+        REQUIRE(visit.opened);
+        if (!CHECK_EQ(result, 1)) printf("      sort order %d\n", r.sort_order);
+        if (!CHECK_EQ(bytes(buffer, 38).c_str(), r.expected.c_str()) ||
+            !CHECK(bytes(buffer, 38) == r.expected))
+            printf("      sort order %d\n", r.sort_order);
+    }
+}
+
+TEST_CASE("commdlg_open: names fold to lower case, punctuation before letters") {
+    make_files("C:\\Fold", {"b.txt", "A.txt", "_x.txt", "a2.txt"});
+    static char buffer[4096];
+    for (int sort_order : {0, 1}) {
+        dialog_visit visit;
+        visit.typed = "\"b.txt\" \"A.txt\" \"_x.txt\" \"a2.txt\"";
+        REQUIRE(open_dialog(visit, multi, filter, 0, "C:\\Fold", sizeof buffer, buffer, sort_order) == 1);
+        std::string expected = sort_order == 0 ? std::string("C:\\Fold\0_x.txt\0A.txt\0a2.txt\0b.txt\0\0", 36)
+                                               : std::string("C:\\Fold\0b.txt\0a2.txt\0A.txt\0_x.txt\0\0", 36);
+        CHECK(bytes(buffer, 36) == expected);
+    }
+}
+
+TEST_CASE("commdlg_open: a single selection comes back as the full path") {
+    static char buffer[1024];
+    dialog_visit visit;
+    visit.typed = "beta.txt";
+    REQUIRE(open_dialog(visit, OFN_EXPLORER | OFN_FILEMUSTEXIST, filter, 0, "C:\\Data", sizeof buffer, buffer, 0) == 1);
+    CHECK_EQ(static_cast<const char*>(buffer), "C:\\Data\\beta.txt");
+}
+
+TEST_CASE("commdlg_open: cancel gives 0, an empty buffer and no box") {
+    static char buffer[1024];
+    memset(buffer, 'x', sizeof buffer);
+    dialog_visit visit;
+    int result = open_dialog(visit, multi, filter, 0, "C:\\Data", sizeof buffer, buffer, 0);
+    CHECK(visit.opened);
+    CHECK_EQ(result, 0);
+    CHECK_EQ(buffer[0], '\0');
+    CHECK(no_window_appears("#32770", caption, 2500));
+}
+
+TEST_CASE("commdlg_open: a buffer too small for one path shows error 12291") {
+    char buffer[16 + 8];
+    memset(buffer, 'G', sizeof buffer);
+    dialog_visit visit;
+    visit.typed = "notes.txt";
+    visit.expect_box = true;
+    int result = open_dialog(visit, OFN_EXPLORER, filter, 0, "C:\\Data", 10, buffer, 0);
+    CHECK_EQ(result, 0);
+    CHECK_EQ(buffer[0], '\0');
+    REQUIRE(visit.box.found);
+    CHECK_EQ(static_cast<const char*>(visit.box.text), "CommDlgExtendedError() returned err code 12291");
+    CHECK_EQ(visit.box.owner, test_owner_window());
+    CHECK(visit.box.error_icon);
+    for (int i = 10; i < 24; ++i) CHECK_EQ(buffer[i], 'G');
+}
+
+TEST_CASE("commdlg_open: a multi-selection cut off at the buffer's end is left as written") {
+    // The three names need 38 bytes; Wine writes the first 30 and no final NUL.
+    char buffer[30 + 8];
+    memset(buffer, 'G', sizeof buffer);
+    dialog_visit visit;
+    visit.typed = "\"notes.txt\" \"Alpha.txt\" \"beta.txt\"";
+    int result = open_dialog(visit, multi, filter, 0, "C:\\Data", 30, buffer, 0);
+    const std::string as_written("C:\\Data\0notes.txt\0Alpha.txt\0beta.txt\0\0", 38);
+    if (result == 1) {
+        // A platform that ends the list inside the buffer: it must then be sorted.
+        printf("      the dialog ended the list inside the buffer\n");
+    }
+    CHECK_EQ(result, 0);
+    CHECK(bytes(buffer, 30) == as_written.substr(0, 30));
+    for (int i = 30; i < 38; ++i) CHECK_EQ(buffer[i], 'G');
+    CHECK(no_window_appears("#32770", caption, 1500));
+}
+
+TEST_CASE("commdlg_open: the start folder shown: Favorites, a given folder, the current one") {
+    static char buffer[1024];
+    char favorites[MAX_PATH] = "";
+    REQUIRE(dozova().favorites_path(nullptr, caption, favorites) == 1);
+    CreateDirectoryA(favorites, nullptr);
+    make_files("C:\\Current", {"c.txt"});
+    struct row {
+        int start_in_favorites;
+        const char* initial_dir;
+        const char* shown;
+    };
+    const row rows[] = {
+        {1, "C:\\Data", favorites},     // Favorites wins over a given folder
+        {0, "C:\\Data", "C:\\Data"},
+        {0, nullptr, "C:\\Current"},
+        {0, "", "C:\\Current"},
+    };
+    for (const row& r : rows) {
+        // Wine's dialog leaves the current directory where it browsed, even on cancel.
+        REQUIRE(SetCurrentDirectoryA("C:\\Current"));
+        dialog_visit visit;
+        open_dialog(visit, multi, filter, r.start_in_favorites, r.initial_dir, sizeof buffer, buffer, 0);
+        REQUIRE(visit.opened);
+        if (!CHECK(lstrcmpiA(visit.folder_shown, r.shown) == 0))
+            printf("      shown %s, expected %s\n", visit.folder_shown, r.shown);
+    }
+}
+
+TEST_CASE("favorites_path: the shell's Favorites folder, the same text twice") {
+    char first[MAX_PATH];
+    char second[MAX_PATH];
+    memset(second, 'G', sizeof second);
+    REQUIRE(dozova().favorites_path(test_owner_window(), caption, first) == 1);
+    REQUIRE(dozova().favorites_path(test_owner_window(), caption, second) == 1);
+    CHECK_EQ(static_cast<const char*>(first), shell_folder(CSIDL_FAVORITES).c_str());
+    CHECK_EQ(static_cast<const char*>(second), static_cast<const char*>(first));
+    for (size_t i = strlen(first) + 1; i < sizeof second; ++i) CHECK_EQ(second[i], 'G');
+}
+
+TEST_CASE("browse_folder: OK gives the default selection's path, cancel 0 and no box") {
+    for (bool ok : {true, false}) {
+        char path[MAX_PATH];
+        memset(path, 'G', sizeof path);
+        bool opened = false;
+        beside_thread person = run_beside([&] {
+            HWND browser = wait_for_window("#32770", nullptr, 15000);
+            if (!browser) return;
+            opened = true;
+            Sleep(500);
+            press_button(browser, ok ? IDOK : IDCANCEL);
+        });
+        int result = dozova().browse_folder(test_owner_window(), caption, path);
+        person.join();
+        REQUIRE(opened);
+        if (ok) {
+            CHECK_EQ(result, 1);
+            CHECK_EQ(static_cast<const char*>(path), shell_folder(CSIDL_DESKTOPDIRECTORY).c_str());
+        } else {
+            CHECK_EQ(result, 0);
+            CHECK_EQ(path[0], 'G');
+            CHECK(no_window_appears("#32770", caption, 2500));
+        }
+    }
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 280); }
