@@ -1,0 +1,463 @@
+// The dialog exports through the fake platform layer: what reaches the
+// dialog, every failure with its box and result, and nothing left held.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "dialogs/favorites.h"
+#include "dialogs/file_open.h"
+#include "dialogs/selection_sort.h"
+#include "exports/dozova.h"
+#include "fake_platform.h"
+#include "platform/heap.h"
+
+namespace {
+
+HWND owner() { return reinterpret_cast<HWND>(0x4321); }
+const char* const caption = "Fake caption";
+const unsigned int multi = OFN_EXPLORER | OFN_ALLOWMULTISELECT;
+
+// Back to the state at load: what the library keeps for the process is freed.
+void fresh_process() {
+    if (favorites_cache) platform::heap_free(favorites_cache);
+    favorites_cache = nullptr;
+    if (custom_filter_buffer) platform::heap_free(custom_filter_buffer);
+    custom_filter_buffer = nullptr;
+    open_dialog_record = OPENFILENAME_NT4A{};
+    open_dialog_ready = false;
+    selection_sort_sign = 0;
+    fake::reset();
+}
+
+// Heap blocks the library keeps for the process.
+int kept_blocks() { return (favorites_cache ? 1 : 0) + (custom_filter_buffer ? 1 : 0); }
+
+bool only_kept_state_held() {
+    fake::resources expected{};
+    expected.heap_blocks = kept_blocks();
+    bool ok = fake::held() == expected && fake::misuse().empty();
+    if (!ok) {
+        fake::resources h = fake::held();
+        printf("      held: heap %d ole %d items %d allocators %d keys %d finds %d texts %d; %s\n",
+               h.heap_blocks, h.ole_initializations, h.item_lists, h.shell_allocators,
+               h.registry_keys, h.find_handles, h.local_texts, fake::misuse().c_str());
+    }
+    return ok;
+}
+
+std::string system_text(DWORD code) {
+    char* text = nullptr;
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, code, 0x0400, reinterpret_cast<LPSTR>(&text), 0, nullptr);
+    std::string s = n ? text : "";
+    LocalFree(text);
+    return s;
+}
+
+// One box shown, owned by owner() and titled caption, with the text for code.
+bool one_box_with(const std::string& text) {
+    if (!CHECK_EQ(fake::boxes().size(), 1u)) return false;
+    const fake::shown_box& box = fake::boxes()[0];
+    CHECK_EQ(box.owner, owner());
+    CHECK_EQ(box.caption.c_str(), caption);
+    CHECK_EQ(box.style, static_cast<UINT>(MB_ICONERROR));
+    return CHECK_EQ(box.text.c_str(), text.c_str());
+}
+
+std::string list(const char* text, size_t n) { return std::string(text, n); }
+
+const std::string three_names("C:\\Data\0notes.txt\0Alpha.txt\0beta.txt\0\0", 38);
+
+fake::dialog_answer picked(const std::string& written, WORD offset, DWORD filter_index = 1) {
+    return {TRUE, written, offset, filter_index, 0};
+}
+
+int open(unsigned int flags, int sort_order, char* buffer, unsigned int size,
+         const char* filter = "Text files|*.txt|All files|*.*", int favorites = 0,
+         const char* initial_dir = "C:\\Data") {
+    return commdlg_open(owner(), caption, flags, filter, favorites, initial_dir, size, buffer, sort_order);
+}
+
+std::vector<std::string> many_names(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("name" + std::to_string((i * 37) % count));
+    return names;
+}
+
+std::string selection_of(const std::vector<std::string>& names) {
+    std::string s("C:\\Data", 7);
+    s += '\0';
+    for (const std::string& n : names) {
+        s += n;
+        s += '\0';
+    }
+    s += '\0';
+    return s;
+}
+
+}  // namespace
+
+TEST_CASE("favorites_path: looked up once, then copied from the cache without the shell") {
+    fresh_process();
+    fake::set_shell_path("C:\\users\\someone\\Favorites");
+    char path[MAX_PATH];
+    memset(path, 'G', sizeof path);
+    REQUIRE(CHECK_EQ(favorites_path(owner(), caption, path), 1));
+    CHECK_EQ(static_cast<const char*>(path), "C:\\users\\someone\\Favorites");
+    CHECK_EQ(fake::calls(fake::OleInitialize), 1);
+    CHECK_EQ(fake::calls(fake::OleUninitialize), 1);
+    CHECK_EQ(fake::calls(fake::CoTaskMemFree), 1);
+    CHECK(only_kept_state_held());
+    CHECK_EQ(kept_blocks(), 1);
+
+    fake::reset();
+    fake::set_shell_path("C:\\elsewhere");
+    char again[MAX_PATH];
+    memset(again, 'G', sizeof again);
+    REQUIRE(CHECK_EQ(favorites_path(owner(), caption, again), 1));
+    CHECK_EQ(fake::shell_calls(), 0);
+    CHECK_EQ(fake::calls(fake::heap_alloc), 0);
+    CHECK(memcmp(again, "C:\\users\\someone\\Favorites", 27) == 0);  // with its terminator
+    CHECK_EQ(again[27], 'G');
+    CHECK(fake::boxes().empty());
+}
+
+TEST_CASE("favorites_path: a path of 259 characters is kept and copied whole") {
+    fresh_process();
+    std::string longest = "C:\\" + std::string(256, 'f');
+    fake::set_shell_path(longest);
+    char path[MAX_PATH];
+    REQUIRE(favorites_path(owner(), caption, path) == 1);
+    CHECK_EQ(static_cast<const char*>(path), longest.c_str());
+    memset(path, 'G', sizeof path);
+    REQUIRE(favorites_path(owner(), caption, path) == 1);
+    CHECK_EQ(static_cast<const char*>(path), longest.c_str());
+}
+
+TEST_CASE("favorites_path: each failure shows its box, holds nothing, and is retried") {
+    struct row {
+        fake::call_id failing;
+        DWORD code;  // whose system text the box shows
+    };
+    const row rows[] = {
+        {fake::OleInitialize, static_cast<DWORD>(E_OUTOFMEMORY)},
+        {fake::SHGetSpecialFolderLocation, static_cast<DWORD>(E_FAIL)},
+        {fake::SHGetPathFromIDListA, ERROR_PATH_NOT_FOUND},
+        {fake::heap_alloc, ERROR_NOT_ENOUGH_MEMORY},
+    };
+    for (const row& r : rows) {
+        fresh_process();
+        fake::set_path_conversion_error(ERROR_PATH_NOT_FOUND);
+        fake::fail(r.failing);
+        char path[MAX_PATH];
+        memset(path, 'G', sizeof path);
+        CHECK_EQ(favorites_path(owner(), caption, path), 0);
+        if (!one_box_with(system_text(r.code))) printf("      failing %s\n", fake::call_name(r.failing));
+        CHECK_EQ(path[0], 'G');
+        CHECK(favorites_cache == nullptr);
+        CHECK(only_kept_state_held());
+        CHECK_EQ(fake::calls(fake::OleUninitialize), fake::calls(fake::OleInitialize) - (r.failing == fake::OleInitialize));
+
+        fake::reset();
+        CHECK_EQ(favorites_path(owner(), caption, path), 1);
+        CHECK_EQ(fake::calls(fake::SHGetSpecialFolderLocation), 1);
+        CHECK(only_kept_state_held());
+    }
+}
+
+TEST_CASE("favorites_path: the last error of a failed conversion is the box's text") {
+    for (DWORD error : {static_cast<DWORD>(ERROR_ACCESS_DENIED), static_cast<DWORD>(ERROR_INVALID_DATA)}) {
+        fresh_process();
+        fake::set_path_conversion_error(error);
+        fake::fail(fake::SHGetPathFromIDListA);
+        char path[MAX_PATH];
+        CHECK_EQ(favorites_path(owner(), caption, path), 0);
+        one_box_with(system_text(error));
+    }
+}
+
+TEST_CASE("favorites_path: OLE already initialised (S_FALSE) counts as success and is balanced") {
+    fresh_process();
+    fake::set_ole_success_status(S_FALSE);
+    char path[MAX_PATH];
+    CHECK_EQ(favorites_path(owner(), caption, path), 1);
+    CHECK_EQ(fake::calls(fake::OleUninitialize), 1);
+    CHECK(only_kept_state_held());
+}
+
+TEST_CASE("browse_folder: the chosen path, everything released") {
+    fresh_process();
+    fake::set_shell_path("C:\\Chosen");
+    char path[MAX_PATH];
+    CHECK_EQ(browse_folder(owner(), caption, path), 1);
+    CHECK_EQ(static_cast<const char*>(path), "C:\\Chosen");
+    CHECK_EQ(fake::calls(fake::malloc_free), 1);
+    CHECK_EQ(fake::calls(fake::malloc_release), 1);
+    CHECK(fake::boxes().empty());
+    CHECK(only_kept_state_held());
+}
+
+TEST_CASE("browse_folder: cancel gives 0 without a box") {
+    fresh_process();
+    fake::set_browser_cancels(true);
+    char path[MAX_PATH] = "untouched";
+    CHECK_EQ(browse_folder(owner(), caption, path), 0);
+    CHECK(fake::boxes().empty());
+    CHECK_EQ(static_cast<const char*>(path), "untouched");
+    CHECK(only_kept_state_held());
+}
+
+TEST_CASE("browse_folder: each failure shows its box and releases what it got") {
+    struct row {
+        fake::call_id failing;
+        DWORD code;
+    };
+    const row rows[] = {
+        {fake::OleInitialize, static_cast<DWORD>(E_OUTOFMEMORY)},
+        {fake::SHGetMalloc, static_cast<DWORD>(E_OUTOFMEMORY)},
+        {fake::SHGetPathFromIDListA, ERROR_INVALID_DATA},
+    };
+    for (const row& r : rows) {
+        fresh_process();
+        fake::set_path_conversion_error(ERROR_INVALID_DATA);
+        fake::fail(r.failing);
+        char path[MAX_PATH];
+        CHECK_EQ(browse_folder(owner(), caption, path), 0);
+        if (!one_box_with(system_text(r.code))) printf("      failing %s\n", fake::call_name(r.failing));
+        CHECK(only_kept_state_held());
+    }
+}
+
+TEST_CASE("commdlg_open: the record on first use, and what reaches the dialog") {
+    fresh_process();
+    fake::answer_dialogs({fake::dialog_cancelled()});
+    char buffer[600];
+    const unsigned int flags = 0xFFFFFFFFu & ~OFN_ENABLEHOOK & ~OFN_ENABLETEMPLATE;
+    open(flags, 0, buffer, sizeof buffer);
+    REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
+    const fake::seen_record& seen = fake::dialogs_seen()[0];
+    CHECK_EQ(seen.struct_size, 76u);
+    CHECK_EQ(seen.owner, owner());
+    CHECK(seen.instance == nullptr);
+    CHECK(seen.filter == list("Text files\0*.txt\0All files\0*.*\0\0", 32));
+    CHECK(seen.custom_filter != nullptr && seen.custom_filter == custom_filter_buffer);
+    CHECK_EQ(seen.custom_filter_size, 512u);
+    CHECK_EQ(seen.filter_index, 0u);
+    CHECK(seen.file == buffer);
+    CHECK_EQ(seen.file_size, 600u);
+    CHECK_EQ(seen.initial_dir.c_str(), "C:\\Data");
+    CHECK(seen.title_null);
+    CHECK_EQ(seen.flags, flags);
+    CHECK(seen.rest_zero);
+    CHECK_EQ(fake::calls(fake::heap_zero_alloc), 1);
+    for (int i = 0; i < 512; ++i)
+        if (!CHECK_EQ(custom_filter_buffer[i], '\0')) break;
+    CHECK(only_kept_state_held());
+}
+
+TEST_CASE("commdlg_open: the filter index and custom filter reach the next call") {
+    fresh_process();
+    fake::answer_dialogs({picked("C:\\Data\\a.txt\0", 8, 3), fake::dialog_cancelled()});
+    char buffer[600];
+    REQUIRE(open(0, 0, buffer, sizeof buffer) == 1);
+    char* custom = custom_filter_buffer;
+    open(0, 0, buffer, sizeof buffer);
+    REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 2u));
+    CHECK_EQ(fake::dialogs_seen()[1].filter_index, 3u);
+    CHECK(fake::dialogs_seen()[1].custom_filter == custom);
+    CHECK_EQ(fake::calls(fake::heap_zero_alloc), 1);
+}
+
+TEST_CASE("commdlg_open: the start folder: Favorites wins, then the caller's, then the current one") {
+    char current[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, current);
+    struct row {
+        int favorites;
+        const char* initial_dir;
+        const char* expected;  // null: the dialog gets none
+    };
+    const row rows[] = {
+        {1, "C:\\Data", "C:\\users\\fake\\Favorites"},
+        {-1, nullptr, "C:\\users\\fake\\Favorites"},
+        {0, "C:\\Data", "C:\\Data"},
+        {0, nullptr, current},
+        {0, "", current},
+    };
+    for (const row& r : rows) {
+        fresh_process();
+        fake::set_shell_path("C:\\users\\fake\\Favorites");
+        char buffer[64];
+        open(0, 0, buffer, sizeof buffer, "a|b", r.favorites, r.initial_dir);
+        REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
+        CHECK_EQ(fake::dialogs_seen()[0].initial_dir.c_str(), r.expected);
+        CHECK(only_kept_state_held());
+    }
+}
+
+TEST_CASE("commdlg_open: an unreadable or too long current directory gives the dialog none") {
+    for (int too_long = 0; too_long < 2; ++too_long) {
+        fresh_process();
+        if (too_long) fake::set_current_directory_result(300);
+        else fake::fail(fake::GetCurrentDirectoryA);
+        char buffer[64];
+        open(0, 0, buffer, sizeof buffer, "a|b", 0, nullptr);
+        REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
+        CHECK(fake::dialogs_seen()[0].initial_dir_null);
+    }
+}
+
+TEST_CASE("commdlg_open: a failed Favorites lookup ends the call after its box") {
+    fresh_process();
+    fake::fail(fake::SHGetSpecialFolderLocation);
+    char buffer[64] = "x";
+    CHECK_EQ(open(multi, 0, buffer, sizeof buffer, "a|b", 1), 0);
+    CHECK_EQ(buffer[0], '\0');
+    one_box_with(system_text(static_cast<DWORD>(E_FAIL)));
+    CHECK(fake::dialogs_seen().empty());
+    CHECK(!open_dialog_ready);
+    CHECK(only_kept_state_held());
+}
+
+TEST_CASE("commdlg_open: the custom filter buffer failing: box, 0, and the next call tries again") {
+    fresh_process();
+    fake::fail(fake::heap_zero_alloc);
+    char buffer[64] = "x";
+    CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 0);
+    CHECK_EQ(buffer[0], '\0');
+    one_box_with(system_text(ERROR_NOT_ENOUGH_MEMORY));
+    CHECK(!open_dialog_ready);
+    CHECK_EQ(open_dialog_record.lStructSize, 0u);
+    CHECK(fake::dialogs_seen().empty());
+    CHECK(only_kept_state_held());
+
+    fake::reset();
+    open(multi, 0, buffer, sizeof buffer);
+    CHECK_EQ(fake::calls(fake::heap_zero_alloc), 1);
+    CHECK(open_dialog_ready);
+    CHECK_EQ(fake::dialogs_seen().size(), 1u);
+}
+
+TEST_CASE("commdlg_open: the filter list failing: box, 0, empty buffer") {
+    fresh_process();
+    fake::fail(fake::heap_alloc);
+    char buffer[64] = "x";
+    CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 0);
+    CHECK_EQ(buffer[0], '\0');
+    one_box_with(system_text(ERROR_NOT_ENOUGH_MEMORY));
+    CHECK(fake::dialogs_seen().empty());
+    CHECK(only_kept_state_held());
+}
+
+TEST_CASE("commdlg_open: a null filter is the empty text") {
+    fresh_process();
+    char buffer[64];
+    open(0, 0, buffer, sizeof buffer, nullptr);
+    REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
+    CHECK(fake::dialogs_seen()[0].filter == list("\0\0", 2));
+}
+
+TEST_CASE("commdlg_open: a failed dialog shows its extended error; cancel shows nothing") {
+    for (DWORD code : {0x3003u, 0u}) {
+        fresh_process();
+        fake::answer_dialogs({{FALSE, "junk", 0, 0, code}});
+        char buffer[64];
+        CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 0);
+        CHECK_EQ(buffer[0], '\0');
+        if (code) one_box_with("CommDlgExtendedError() returned err code 12291");
+        else CHECK(fake::boxes().empty());
+        CHECK(only_kept_state_held());
+    }
+}
+
+TEST_CASE("commdlg_open: what is sorted, and in which direction") {
+    const std::string ascending("C:\\Data\0Alpha.txt\0beta.txt\0notes.txt\0\0", 38);
+    const std::string descending("C:\\Data\0notes.txt\0beta.txt\0Alpha.txt\0\0", 38);
+    struct row {
+        unsigned int flags;
+        int sort_order;
+        const std::string& expected;
+        int sign;  // selection_sort_sign afterwards; 0 when no sort ran
+    };
+    const row rows[] = {
+        {multi, 0, ascending, 1},
+        {OFN_ALLOWMULTISELECT, 0, ascending, 1},  // the bit alone decides
+        {multi, 1, descending, -1},
+        {multi, -1, descending, -1},
+        {multi, 7, descending, -1},
+        {multi, 2, three_names, 0},
+        {OFN_EXPLORER, 0, three_names, 0},
+        {OFN_EXPLORER, 1, three_names, 0},
+    };
+    for (const row& r : rows) {
+        fresh_process();
+        fake::answer_dialogs({picked(three_names, 8)});
+        char buffer[100];
+        CHECK_EQ(open(r.flags, r.sort_order, buffer, sizeof buffer), 1);
+        if (!CHECK(list(buffer, 38) == r.expected)) printf("      flags %x order %d\n", r.flags, r.sort_order);
+        CHECK_EQ(selection_sort_sign, r.sign);
+        CHECK(only_kept_state_held());
+    }
+}
+
+TEST_CASE("commdlg_open: a single selection with two NULs comes back unchanged, result 1") {
+    fresh_process();
+    const std::string single("C:\\Data\\beta.txt\0\0", 18);
+    fake::answer_dialogs({picked(single, 8)});
+    char buffer[64];
+    CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 1);
+    CHECK(list(buffer, 18) == single);
+}
+
+TEST_CASE("commdlg_open: a list cut off at the buffer's end is left as written, result 0") {
+    fresh_process();
+    fake::answer_dialogs({picked(three_names, 8)});
+    char buffer[30 + 4];
+    memset(buffer, 'G', sizeof buffer);
+    CHECK_EQ(open(multi, 0, buffer, 30), 0);
+    CHECK(list(buffer, 30) == three_names.substr(0, 30));
+    CHECK(list(buffer + 30, 4) == "GGGG");
+    CHECK(fake::boxes().empty());
+    CHECK(only_kept_state_held());
+}
+
+TEST_CASE("commdlg_open: the sort running out of memory: 0, no box, the dialog's order") {
+    const std::string written = selection_of(many_names(300));
+    // Allocations after the filter list: the name list, 256 copies, the
+    // growth to 512 entries, then the remaining 44 copies.
+    struct row {
+        fake::call_id failing;
+        int nth;
+        const char* what;
+    };
+    const row rows[] = {
+        {fake::heap_alloc, 2, "the name list"},
+        {fake::heap_alloc, 3, "the first copy"},
+        {fake::heap_alloc, 258, "the 256th copy"},
+        {fake::heap_grow, 1, "the growth at the 257th name"},
+        {fake::heap_alloc, 259, "the 257th copy"},
+        {fake::heap_alloc, 302, "the last copy"},
+    };
+    for (const row& r : rows) {
+        fresh_process();
+        fake::answer_dialogs({picked(written, 8)});
+        fake::fail(r.failing, r.nth);
+        static char buffer[8192];
+        CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 0);
+        if (!CHECK(list(buffer, written.size()) == written)) printf("      failing %s\n", r.what);
+        CHECK(fake::boxes().empty());
+        if (!CHECK(only_kept_state_held())) printf("      failing %s\n", r.what);
+    }
+    // Without a failure the same list sorts, with one growth.
+    fresh_process();
+    fake::answer_dialogs({picked(written, 8)});
+    static char buffer[8192];
+    CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 1);
+    CHECK_EQ(fake::calls(fake::heap_grow), 1);
+    CHECK_EQ(fake::calls(fake::heap_alloc), 1 + 1 + 300);
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
