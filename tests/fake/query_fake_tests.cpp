@@ -1,0 +1,197 @@
+// The path probes, the decimal separator and the settings through the fake
+// platform layer: failures the real system rarely gives, and every handle
+// and key released.
+#include <windows.h>
+
+#include <string>
+
+#include "check.h"
+#include "exports/dozova.h"
+#include "fake_platform.h"
+
+namespace {
+
+int directory(const std::string& path) {
+    std::string text = path;
+    return is_a_directory(&text[0]);
+}
+
+WIN32_FIND_DATAA entry_with_times(bool access, bool creation) {
+    WIN32_FIND_DATAA entry{};
+    entry.dwFileAttributes = FILE_ATTRIBUTE_ARCHIVE;
+    entry.ftLastWriteTime = {0x12345678, 0x01D00000};
+    if (access) entry.ftLastAccessTime = {0x12345678, 0x01D00000};
+    if (creation) entry.ftCreationTime = {0x12345678, 0x01D00000};
+    strcpy(entry.cFileName, "entry.txt");
+    return entry;
+}
+
+}  // namespace
+
+TEST_CASE("probes: a failing time conversion makes a found entry not found") {
+    struct row {
+        fake::call_id failing;
+        int nth;
+    };
+    const row rows[] = {
+        {fake::FileTimeToLocalFileTime, 1}, {fake::FileTimeToSystemTime, 1},
+        {fake::FileTimeToLocalFileTime, 2}, {fake::FileTimeToSystemTime, 2},
+        {fake::FileTimeToLocalFileTime, 3}, {fake::FileTimeToSystemTime, 3},
+    };
+    for (const row& r : rows) {
+        fake::reset();
+        fake::set_found_entry(entry_with_times(true, true));
+        fake::fail(r.failing, r.nth);
+        CHECK_EQ(is_a_file("C:\\entry.txt"), 0);
+        CHECK_EQ(fake::calls(fake::FindClose), 1);
+        if (!CHECK(fake::nothing_held())) printf("      %s #%d\n", fake::call_name(r.failing), r.nth);
+    }
+    fake::reset();
+    fake::set_found_entry(entry_with_times(true, true));
+    CHECK_EQ(is_a_file("C:\\entry.txt"), 1);
+    CHECK_EQ(fake::calls(fake::FileTimeToSystemTime), 3);
+}
+
+TEST_CASE("probes: zero access and creation times are not converted") {
+    for (int mask = 0; mask < 4; ++mask) {
+        fake::reset();
+        fake::set_found_entry(entry_with_times(mask & 1, mask & 2));
+        CHECK_EQ(is_a_file("C:\\entry.txt"), 1);
+        CHECK_EQ(fake::calls(fake::FileTimeToLocalFileTime), 1 + (mask & 1) + (mask >> 1));
+        CHECK(fake::nothing_held());
+    }
+}
+
+TEST_CASE("probes: a found entry with a root-like rest is a directory") {
+    // The entry's attributes say file; the rest after the drive says root.
+    for (const char* path : {"X:\\", "X:/", "\\", "/"}) {
+        fake::reset();
+        fake::set_found_entry(entry_with_times(false, false));
+        CHECK_EQ(is_a_file(path), 0);
+        CHECK(fake::nothing_held());
+    }
+    fake::reset();
+    fake::set_found_entry(entry_with_times(false, false));
+    CHECK_EQ(directory("X:\\"), 1);
+    CHECK_EQ(directory("\\"), 1);
+    CHECK_EQ(directory("X:\\entry.txt"), 0);
+}
+
+TEST_CASE("probes: the root rule's full path: 0, 259 and 260 characters") {
+    std::string share_259 = "\\\\server\\" + std::string(250, 's');
+    REQUIRE(share_259.size() == 259);
+    struct row {
+        DWORD result;
+        std::string text;
+        int expected;
+    };
+    const row rows[] = {
+        {0, "", 0},
+        {3, "C:\\", 1},
+        {259, share_259, 1},
+        {260, share_259 + "x", 0},
+        {300, "", 0},
+    };
+    for (const row& r : rows) {
+        fake::reset();
+        fake::set_full_path_result(r.result, r.text);
+        fake::set_drive_type(DRIVE_REMOTE);
+        if (!CHECK_EQ(directory("\\\\server\\share"), r.expected)) printf("      result %lu\n", r.result);
+        CHECK(fake::nothing_held());
+    }
+}
+
+TEST_CASE("probes: a share root is judged by its drive type") {
+    struct row {
+        UINT type;
+        int expected;
+    };
+    const row rows[] = {{DRIVE_UNKNOWN, 0}, {DRIVE_NO_ROOT_DIR, 0}, {DRIVE_REMOVABLE, 1},
+                        {DRIVE_FIXED, 1}, {DRIVE_REMOTE, 1}, {DRIVE_CDROM, 1}, {DRIVE_RAMDISK, 1}};
+    for (const row& r : rows) {
+        fake::reset();
+        fake::set_full_path_result(15, "\\\\server\\share\\");
+        fake::set_drive_type(r.type);
+        CHECK_EQ(directory("\\\\server\\share\\"), r.expected);
+        CHECK_EQ(is_a_file("\\\\server\\share\\"), 0);
+    }
+}
+
+TEST_CASE("probes: the share-root test's odd forms reach the drive type") {
+    struct row {
+        std::string full;
+        int expected;
+    };
+    const row rows[] = {
+        {"\\\\\\\\\\", 1},          // five separators
+        {"//a/b", 1},
+        {"\\\\server\\share\\dir", 0},
+        {"\\\\server", 0},
+        {"C:\\dir", 0},             // neither three characters nor a share
+    };
+    for (const row& r : rows) {
+        fake::reset();
+        fake::set_full_path_result(static_cast<DWORD>(r.full.size()), r.full);
+        fake::set_drive_type(DRIVE_REMOTE);
+        if (!CHECK_EQ(directory("\\\\x"), r.expected)) printf("      %s\n", r.full.c_str());
+        CHECK_EQ(fake::calls(fake::GetDriveTypeA), r.expected);
+    }
+}
+
+TEST_CASE("probes: no lookup at all for wildcards, bare drives, or a root without a separator") {
+    for (const char* path : {"C:\\*.txt", "a?b", "C:"}) {
+        fake::reset();
+        CHECK_EQ(directory(path), 0);
+        CHECK_EQ(is_a_file(path), 0);
+        CHECK_EQ(fake::calls(fake::FindFirstFileA), 0);
+    }
+    fake::reset();
+    CHECK_EQ(directory("nothing-here"), 0);
+    CHECK_EQ(fake::calls(fake::GetFullPathNameA), 0);
+}
+
+TEST_CASE("probes: a failing lookup or drive type is a plain no") {
+    fake::reset();
+    fake::fail(fake::FindFirstFileA, 1, 4);
+    CHECK_EQ(directory("C:\\windows"), 0);
+    CHECK_EQ(is_a_file("C:\\windows\\win.ini"), 0);
+    fake::reset();
+    fake::fail(fake::GetDriveTypeA);
+    CHECK_EQ(directory("C:\\"), 0);
+    CHECK(fake::nothing_held());
+}
+
+TEST_CASE("decimal_pt: a failing locale call gives 0 and an empty text") {
+    fake::reset();
+    fake::fail(fake::GetLocaleInfoA);
+    char buffer[4] = "xyz";
+    CHECK_EQ(decimal_pt(buffer, sizeof buffer), 0);
+    CHECK_EQ(buffer[0], '\0');
+    CHECK_EQ(buffer[1], 'y');
+}
+
+TEST_CASE("settings: each failing registry call gives the documented result, keys closed") {
+    fake::reset();
+    REQUIRE(put_kiv_settings_double("Fake value", 4.0) == -1);
+    struct row {
+        fake::call_id failing;
+        bool reading;
+    };
+    const row rows[] = {{fake::RegOpenKeyExA, true}, {fake::RegQueryValueExA, true},
+                        {fake::RegCreateKeyExA, false}, {fake::RegSetValueExA, false}};
+    for (const row& r : rows) {
+        fake::reset();
+        fake::fail(r.failing);
+        if (r.reading) CHECK_EQ(get_kiv_settings_double("Fake value", -3.0), -3.0);
+        else CHECK_EQ(put_kiv_settings_double("Fake value", 8.0), 0);
+        bool opened = r.failing == fake::RegQueryValueExA || r.failing == fake::RegSetValueExA;
+        CHECK_EQ(fake::calls(fake::RegCloseKey), opened ? 1 : 0);
+        if (!CHECK(fake::nothing_held())) printf("      failing %s\n", fake::call_name(r.failing));
+    }
+    fake::reset();
+    CHECK_EQ(get_kiv_settings_double("Fake value", -3.0), 4.0);
+    CHECK_EQ(fake::calls(fake::RegCloseKey), 1);
+    CHECK(fake::nothing_held());
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
