@@ -1,0 +1,166 @@
+// Every failable platform call of each export's main path made to fail in
+// turn, and the error box's own calls failing on top: the export returns its
+// documented failure, shows exactly the box its failure table says, and
+// holds nothing afterwards.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "dialogs/favorites.h"
+#include "dialogs/file_open.h"
+#include "exports/dozova.h"
+#include "fake_platform.h"
+#include "platform/heap.h"
+
+namespace {
+
+HWND owner() { return reinterpret_cast<HWND>(0x777); }
+const char* const caption = "Fault caption";
+int points_visited;
+
+void fresh_process() {
+    if (favorites_cache) platform::heap_free(favorites_cache);
+    favorites_cache = nullptr;
+    if (custom_filter_buffer) platform::heap_free(custom_filter_buffer);
+    custom_filter_buffer = nullptr;
+    open_dialog_record = OPENFILENAME_NT4A{};
+    open_dialog_ready = false;
+    fake::reset();
+}
+
+bool nothing_but_kept_state() {
+    fake::resources expected{};
+    expected.heap_blocks = (favorites_cache ? 1 : 0) + (custom_filter_buffer ? 1 : 0);
+    return fake::held() == expected && fake::misuse().empty();
+}
+
+std::string many_names_selection() {
+    std::string s("C:\\Data", 7);
+    s += '\0';
+    for (int i = 0; i < 300; ++i) {
+        s += "n" + std::to_string((i * 31) % 300);
+        s += '\0';
+    }
+    s += '\0';
+    return s;
+}
+
+struct scenario {
+    const char* name;
+    std::function<void()> prepare;   // after fresh_process
+    std::function<int()> run;        // the export's result, as an int
+    int success;                     // the result without failures
+    int failure;                     // the documented failure result
+    // Whether a failure of this call, given what ran before it, shows a box.
+    std::function<bool(fake::call_id)> shows_box;
+    // A failure the export works around and still succeeds.
+    fake::call_id recovers = fake::call_id_count;
+};
+
+// Runs a scenario with the nth failable call failing (and the box's own
+// FormatMessageA or MessageBoxA too when extra is one of them).
+void run_with_failure(const scenario& s, int nth, fake::call_id extra) {
+    fresh_process();
+    s.prepare();
+    fake::fail_nth_failable(nth);
+    if (extra != fake::call_id_count) fake::fail(extra);
+    int result = s.run();
+    fake::call_id failed = fake::failed_call();
+    ++points_visited;
+    const char* failed_name = fake::call_name(failed);
+    bool box = failed != fake::call_id_count && s.shows_box(failed);
+    bool succeeds = failed == fake::call_id_count || failed == s.recovers;
+    if (!CHECK_EQ(result, succeeds ? s.success : s.failure))
+        printf("      %s, call %d (%s) failing\n", s.name, nth, failed_name);
+    size_t boxes_expected = box && extra != fake::MessageBoxA ? 1 : 0;
+    if (!CHECK_EQ(fake::boxes().size(), boxes_expected))
+        printf("      %s, call %d (%s) failing\n", s.name, nth, failed_name);
+    if (box && extra == fake::call_id_count && !fake::boxes().empty())
+        CHECK(fake::boxes()[0].owner == owner() && fake::boxes()[0].caption == caption &&
+              fake::boxes()[0].style == MB_ICONERROR);
+    if (!CHECK(nothing_but_kept_state()))
+        printf("      %s, call %d (%s) failing: %s\n", s.name, nth, failed_name, fake::misuse().c_str());
+}
+
+void cover(const scenario& s) {
+    fresh_process();
+    s.prepare();
+    int clean = s.run();
+    int failable = fake::failable_calls_made();
+    REQUIRE(CHECK_EQ(clean, s.success));
+    REQUIRE(CHECK(fake::boxes().empty()));
+    for (int nth = 1; nth <= failable; ++nth) {
+        run_with_failure(s, nth, fake::call_id_count);
+        if (!fake::boxes().empty()) {
+            run_with_failure(s, nth, fake::FormatMessageA);
+            run_with_failure(s, nth, fake::MessageBoxA);
+        }
+    }
+    printf("    %s: %d failable calls on the main path\n", s.name, failable);
+}
+
+bool always(fake::call_id) { return true; }
+bool never(fake::call_id) { return false; }
+
+char file_buffer[8192];
+char path_buffer[MAX_PATH];
+char probe_text[MAX_PATH];
+
+}  // namespace
+
+TEST_CASE("fault coverage: every failable call of every export, in turn") {
+    points_visited = 0;
+    const std::string selection = many_names_selection();
+    const std::vector<scenario> scenarios = {
+        {"commdlg_open from Favorites, first use, 300 names sorted",
+         [&] { fake::answer_dialogs({{TRUE, selection, 8, 1, 0}}); },
+         [] { return commdlg_open(owner(), caption, OFN_EXPLORER | OFN_ALLOWMULTISELECT, "A|*.a|B|*.b", 1,
+                                  nullptr, sizeof file_buffer, file_buffer, 0); },
+         1, 0,
+         // Failures once the dialog has returned a choice are the sort's: silent.
+         [](fake::call_id failed) {
+             return failed == fake::GetOpenFileNameA || fake::calls(fake::GetOpenFileNameA) == 0;
+         }},
+        {"commdlg_open in the current directory",
+         [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 1, 0}}); },
+         [] { return commdlg_open(owner(), caption, OFN_EXPLORER, "A|*.a", 0, "", sizeof file_buffer,
+                                  file_buffer, 0); },
+         1, 0,
+         // A failing GetCurrentDirectoryA only leaves the start folder to the dialog.
+         [](fake::call_id failed) { return failed != fake::GetCurrentDirectoryA; },
+         fake::GetCurrentDirectoryA},
+        {"favorites_path", [] {}, [] { return favorites_path(owner(), caption, path_buffer); }, 1, 0, always},
+        {"browse_folder", [] {}, [] { return browse_folder(owner(), caption, path_buffer); }, 1, 0,
+         // A browser that returns no item list is a cancel.
+         [](fake::call_id failed) { return failed != fake::SHBrowseForFolderA; }},
+        {"is_a_directory of a folder with a trailing backslash", [] { strcpy(probe_text, "C:\\windows\\"); },
+         [] { return is_a_directory(probe_text); }, 1, 0, never},
+        // The lookup finds no root; its failure leads to the root rule anyway.
+        {"is_a_directory of a drive root", [] { strcpy(probe_text, "C:\\"); },
+         [] { return is_a_directory(probe_text); }, 1, 0, never, fake::FindFirstFileA},
+        {"is_a_file", [] {}, [] { return is_a_file("C:\\windows\\win.ini"); }, 1, 0, never},
+        {"decimal_pt", [] {}, [] { return decimal_pt(path_buffer, 8); }, 2, 0, never},
+        {"put_kiv_settings_double", [] {}, [] { return put_kiv_settings_double("Fault", 2.0); }, -1, 0, never},
+        {"get_kiv_settings_double", [] { put_kiv_settings_double("Fault", 2.0); fake::reset(); },
+         [] { return static_cast<int>(get_kiv_settings_double("Fault", -9.0)); }, 2, -9, never},
+    };
+    for (const scenario& s : scenarios) cover(s);
+    printf("    %d failure points visited\n", points_visited);
+}
+
+TEST_CASE("fault coverage: the exports with no platform calls never fail") {
+    fresh_process();
+    char buffer[8];
+    dozova_version(buffer, sizeof buffer);
+    is_uppercase('A');
+    is_lowercase('a');
+    is_mixed_case('a', 'B');
+    CHECK_EQ(fake::failable_calls_made(), 0);
+    CHECK(fake::nothing_held());
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 200); }
