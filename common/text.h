@@ -8,12 +8,13 @@ inline size_t text_length(const char* text) {
     return n;
 }
 
-// Copies the text with its terminator.
-inline void text_copy(char* destination, const char* source) {
+// Copies the text with its terminator; gives the bytes copied.
+inline size_t text_copy(char* destination, const char* source) {
     size_t i = 0;
     do {
         destination[i] = source[i];
     } while (source[i++] != '\0');
+    return i;
 }
 
 inline bool text_contains(const char* text, char wanted) {

@@ -1,5 +1,6 @@
 #include "dialogs/selection_sort.h"
 
+#include "common/text.h"
 #include "dialogs/name_sort.h"
 #include "platform/heap.h"
 #include "queries/char_classes.h"
@@ -54,21 +55,6 @@ bool list_ends_inside(const char* buffer, size_t size, size_t offset) {
     }
 }
 
-// Copies a name with its NUL; gives the bytes copied.
-size_t copy_name(char* destination, const char* name) {
-    size_t i = 0;
-    do {
-        destination[i] = name[i];
-    } while (name[i++] != '\0');
-    return i;
-}
-
-size_t name_size(const char* name) {
-    size_t n = 0;
-    while (name[n] != '\0') ++n;
-    return n + 1;
-}
-
 }  // namespace
 
 int sort_file_selection(char* file_buffer, unsigned int file_buffer_size, unsigned short name_offset) {
@@ -86,10 +72,10 @@ int sort_file_selection(char* file_buffer, unsigned int file_buffer_size, unsign
             names.list = static_cast<char**>(grown);
             capacity *= 2;
         }
-        size_t size = name_size(cursor);
+        size_t size = text_length(cursor) + 1;
         char* copy = static_cast<char*>(platform::heap_alloc(size));
         if (copy == nullptr) return 0;
-        copy_name(copy, cursor);
+        text_copy(copy, cursor);
         names.list[names.count++] = copy;
         cursor += size;
     } while (*cursor != '\0');
@@ -97,7 +83,7 @@ int sort_file_selection(char* file_buffer, unsigned int file_buffer_size, unsign
     if (names.count > 1) sort_names(names.list, names.count);
 
     char* out = file_buffer + name_offset;
-    for (size_t i = 0; i < names.count; ++i) out += copy_name(out, names.list[i]);
+    for (size_t i = 0; i < names.count; ++i) out += text_copy(out, names.list[i]);
     *out = '\0';
     return 1;
 }
