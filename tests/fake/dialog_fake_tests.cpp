@@ -12,51 +12,14 @@
 #include "dialogs/selection_sort.h"
 #include "exports/dozova.h"
 #include "fake_platform.h"
-#include "platform/heap.h"
+#include "process_state.h"
+#include "system_text.h"
 
 namespace {
 
 HWND owner() { return reinterpret_cast<HWND>(0x4321); }
 const char* const caption = "Fake caption";
 const unsigned int multi = OFN_EXPLORER | OFN_ALLOWMULTISELECT;
-
-// Back to the state at load: what the library keeps for the process is freed.
-void fresh_process() {
-    if (favorites_cache) platform::heap_free(favorites_cache);
-    favorites_cache = nullptr;
-    if (custom_filter_buffer) platform::heap_free(custom_filter_buffer);
-    custom_filter_buffer = nullptr;
-    open_dialog_record = OPENFILENAME_NT4A{};
-    open_dialog_ready = false;
-    selection_sort_sign = 0;
-    fake::reset();
-}
-
-// Heap blocks the library keeps for the process.
-int kept_blocks() { return (favorites_cache ? 1 : 0) + (custom_filter_buffer ? 1 : 0); }
-
-bool only_kept_state_held() {
-    fake::resources expected{};
-    expected.heap_blocks = kept_blocks();
-    bool ok = fake::held() == expected && fake::misuse().empty();
-    if (!ok) {
-        fake::resources h = fake::held();
-        printf("      held: heap %d ole %d items %d allocators %d keys %d finds %d texts %d; %s\n",
-               h.heap_blocks, h.ole_initializations, h.item_lists, h.shell_allocators,
-               h.registry_keys, h.find_handles, h.local_texts, fake::misuse().c_str());
-    }
-    return ok;
-}
-
-std::string system_text(DWORD code) {
-    char* text = nullptr;
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                 FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0x0400, reinterpret_cast<LPSTR>(&text), 0, nullptr);
-    std::string s = n ? text : "";
-    LocalFree(text);
-    return s;
-}
 
 // One box shown, owned by owner() and titled caption, with the text for code.
 bool one_box_with(const std::string& text) {

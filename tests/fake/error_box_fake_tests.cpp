@@ -5,6 +5,7 @@
 #include "check.h"
 #include "errors/error_boxes.h"
 #include "fake_platform.h"
+#include "system_text.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ TEST_CASE("show_error_box: the system's text exactly, line break included") {
     fake::reset();
     show_error_box(nullptr, "Caption", ERROR_NOT_ENOUGH_MEMORY);
     REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
-    char* expected = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, ERROR_NOT_ENOUGH_MEMORY, 0x0400, reinterpret_cast<LPSTR>(&expected), 0,
-                   nullptr);
-    CHECK_EQ(fake::boxes()[0].text.c_str(), expected);
-    LocalFree(expected);
+    CHECK_EQ(fake::boxes()[0].text.c_str(), system_text(ERROR_NOT_ENOUGH_MEMORY).c_str());
 }
 
 TEST_CASE("show_error_box: a null caption reaches MessageBoxA as null") {
@@ -50,13 +45,7 @@ TEST_CASE("show_error_box: code 0 reads the last error when the box is prepared"
     SetLastError(ERROR_ACCESS_DENIED);
     show_error_box(nullptr, "Caption", 0);
     CHECK_EQ(fake::calls(fake::GetLastError), 1);
-    fake::reset();
-    show_error_box(nullptr, "Caption", ERROR_ACCESS_DENIED);
-    std::string direct = fake::boxes().at(0).text;
-    fake::reset();
-    SetLastError(ERROR_ACCESS_DENIED);
-    show_error_box(nullptr, "Caption", 0);
-    CHECK_EQ(fake::boxes().at(0).text.c_str(), direct.c_str());
+    CHECK_EQ(fake::boxes().at(0).text.c_str(), system_text(ERROR_ACCESS_DENIED).c_str());
     CHECK(fake::nothing_held());
 }
 
@@ -88,13 +77,8 @@ TEST_CASE("show_error_box: a failing MessageBoxA still frees the text") {
 TEST_CASE("show_out_of_memory_box: code 8, result 0") {
     fake::reset();
     CHECK_EQ(show_out_of_memory_box(some_owner(), "Caption"), 0);
-    fake::reset();
-    show_error_box(nullptr, "x", ERROR_NOT_ENOUGH_MEMORY);
-    std::string eight = fake::boxes().at(0).text;
-    fake::reset();
-    show_out_of_memory_box(some_owner(), "Caption");
     REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
-    CHECK_EQ(fake::boxes()[0].text.c_str(), eight.c_str());
+    CHECK_EQ(fake::boxes()[0].text.c_str(), system_text(ERROR_NOT_ENOUGH_MEMORY).c_str());
     CHECK_EQ(fake::boxes()[0].owner, some_owner());
     CHECK(fake::nothing_held());
 }

@@ -10,33 +10,15 @@
 #include <vector>
 
 #include "check.h"
-#include "dialogs/favorites.h"
-#include "dialogs/file_open.h"
 #include "exports/dozova.h"
 #include "fake_platform.h"
-#include "platform/heap.h"
+#include "process_state.h"
 
 namespace {
 
 HWND owner() { return reinterpret_cast<HWND>(0x777); }
 const char* const caption = "Fault caption";
 int points_visited;
-
-void fresh_process() {
-    if (favorites_cache) platform::heap_free(favorites_cache);
-    favorites_cache = nullptr;
-    if (custom_filter_buffer) platform::heap_free(custom_filter_buffer);
-    custom_filter_buffer = nullptr;
-    open_dialog_record = OPENFILENAME_NT4A{};
-    open_dialog_ready = false;
-    fake::reset();
-}
-
-bool nothing_but_kept_state() {
-    fake::resources expected{};
-    expected.heap_blocks = (favorites_cache ? 1 : 0) + (custom_filter_buffer ? 1 : 0);
-    return fake::held() == expected && fake::misuse().empty();
-}
 
 std::string many_names_selection() {
     std::string s("C:\\Data", 7);
@@ -82,7 +64,7 @@ void run_with_failure(const scenario& s, int nth, fake::call_id extra) {
     if (box && extra == fake::call_id_count && !fake::boxes().empty())
         CHECK(fake::boxes()[0].owner == owner() && fake::boxes()[0].caption == caption &&
               fake::boxes()[0].style == MB_ICONERROR);
-    if (!CHECK(nothing_but_kept_state()))
+    if (!CHECK(only_kept_state_held()))
         printf("      %s, call %d (%s) failing: %s\n", s.name, nth, failed_name, fake::misuse().c_str());
 }
 

@@ -3,6 +3,13 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+const declared_export declared_exports[12] = {
+    {"browse_folder", 12}, {"commdlg_open", 36}, {"decimal_pt", 8},
+    {"dozova_version", 8}, {"favorites_path", 12}, {"get_kiv_settings_double", 12},
+    {"is_a_directory", 4}, {"is_a_file", 4}, {"is_lowercase", 4},
+    {"is_mixed_case", 8}, {"is_uppercase", 4}, {"put_kiv_settings_double", 12},
+};
+
 std::string dist_folder() {
     const char* dist = getenv("DOZOVA_DIST");
     return dist ? dist : "dist";

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <stdint.h>
+
 #include <string>
 
 typedef int(__stdcall* dozova_version_fn)(char*, int);
@@ -33,6 +35,15 @@ struct library {
     get_kiv_settings_double_fn get_kiv_settings_double;
     put_kiv_settings_double_fn put_kiv_settings_double;
 };
+
+struct declared_export {
+    const char* name;
+    uint32_t argument_bytes;
+};
+
+// The interface as hosts declare it: each export and its stdcall argument
+// bytes, in alphabetical order.
+extern const declared_export declared_exports[12];
 
 // The folder of the shipped files, as a Windows path.
 std::string dist_folder();

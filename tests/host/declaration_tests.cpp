@@ -128,11 +128,8 @@ TEST_CASE("dozova.def: each size is the one the DLL's code removes") {
     // The link checks the list against the code; this holds the shipped copy
     // to the same numbers a host would declare.
     std::map<std::string, int> sizes = def_sizes(text_file(dist_folder() + "\\dozova.def"));
-    const std::map<std::string, int> interface_sizes = {
-        {"browse_folder", 12}, {"commdlg_open", 36}, {"decimal_pt", 8}, {"dozova_version", 8},
-        {"favorites_path", 12}, {"get_kiv_settings_double", 12}, {"is_a_directory", 4},
-        {"is_a_file", 4}, {"is_lowercase", 4}, {"is_mixed_case", 8}, {"is_uppercase", 4},
-        {"put_kiv_settings_double", 12}};
+    std::map<std::string, int> interface_sizes;
+    for (const declared_export& e : declared_exports) interface_sizes[e.name] = static_cast<int>(e.argument_bytes);
     CHECK(sizes == interface_sizes);
 }
 

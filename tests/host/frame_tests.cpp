@@ -17,26 +17,13 @@
 
 namespace {
 
-struct declared_export {
-    const char* name;
-    uint32_t argument_bytes;
-};
-
-// The interface as hosts declare it, in alphabetical order.
-const declared_export declared[] = {
-    {"browse_folder", 12}, {"commdlg_open", 36}, {"decimal_pt", 8},
-    {"dozova_version", 8}, {"favorites_path", 12}, {"get_kiv_settings_double", 12},
-    {"is_a_directory", 4}, {"is_a_file", 4}, {"is_lowercase", 4},
-    {"is_mixed_case", 8}, {"is_uppercase", 4}, {"put_kiv_settings_double", 12},
-};
-
 uint32_t word(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
 
 }  // namespace
 
 TEST_CASE("exports: every declared name is found, no decorated name is") {
     HMODULE module = dozova().module;
-    for (const declared_export& e : declared) {
+    for (const declared_export& e : declared_exports) {
         if (!CHECK(GetProcAddress(module, e.name) != nullptr)) printf("      missing %s\n", e.name);
         std::string decorated = std::string(e.name) + "@" + std::to_string(e.argument_bytes);
         CHECK(GetProcAddress(module, decorated.c_str()) == nullptr);
@@ -80,7 +67,7 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
     };
     for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
         const call& c = calls[i];
-        REQUIRE(strcmp(c.name, declared[i].name) == 0);
+        REQUIRE(strcmp(c.name, declared_exports[i].name) == 0);
         beside_thread canceller{};
         if (c.opens_dialog) {
             canceller = run_beside([] {
@@ -94,7 +81,7 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
             reinterpret_cast<const void*>(GetProcAddress(module, c.name)), c.words.data(),
             static_cast<uint32_t>(c.words.size()), c.returns_double);
         if (c.opens_dialog) canceller.join();
-        if (!CHECK_EQ(removed, declared[i].argument_bytes)) printf("      in %s\n", c.name);
+        if (!CHECK_EQ(removed, declared_exports[i].argument_bytes)) printf("      in %s\n", c.name);
     }
 }
 
@@ -115,7 +102,7 @@ TEST_CASE("pe: export table named DOZOVA.dll, names alphabetical, ordinals from 
     CHECK_EQ(pe.exported_functions, 12u);
     REQUIRE(CHECK_EQ(pe.exports.size(), 12u));
     for (size_t i = 0; i < pe.exports.size(); ++i) {
-        CHECK_EQ(pe.exports[i].name.c_str(), declared[i].name);
+        CHECK_EQ(pe.exports[i].name.c_str(), declared_exports[i].name);
         CHECK_EQ(pe.exports[i].ordinal, static_cast<DWORD>(i + 1));
     }
 }

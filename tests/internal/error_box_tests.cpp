@@ -7,19 +7,14 @@
 #include "check.h"
 #include "errors/error_boxes.h"
 #include "library.h"
+#include "system_text.h"
 #include "windows_driver.h"
 
 namespace {
 
-std::string system_text(DWORD code) {
-    char* text = nullptr;
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                 FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                             reinterpret_cast<LPSTR>(&text), 0, nullptr);
-    std::string s = n ? std::string(text) : std::string();
-    LocalFree(text);
-    return s;
+std::string without_line_breaks_at_end(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
 }
 
 // Shows a box with show and checks it against what a person should see. The
@@ -31,11 +26,7 @@ void expect_box(const char* caption, const std::string& text, HWND owner, Show s
     show();
     reader.join();
     REQUIRE(seen.found);
-    std::string shown = seen.text;
-    std::string expected = text;
-    while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r')) expected.pop_back();
-    while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r')) shown.pop_back();
-    CHECK_EQ(shown.c_str(), expected.c_str());
+    CHECK_EQ(without_line_breaks_at_end(seen.text).c_str(), without_line_breaks_at_end(text).c_str());
     CHECK_EQ(seen.owner, owner);
     CHECK(seen.error_icon);
     CHECK(seen.single_ok);

@@ -1,0 +1,14 @@
+// What the library keeps for the life of the process, for tests that need
+// each case to start as the process did.
+#pragma once
+
+// Frees what the library keeps (the Favorites copy, the custom filter buffer),
+// zeroes its process-wide state as at load, and resets the fake.
+void fresh_process();
+
+// Heap blocks the library keeps for the process right now.
+int kept_blocks();
+
+// True when the fake holds nothing but those blocks and saw no misuse;
+// otherwise prints what it holds.
+bool only_kept_state_held();

@@ -1,0 +1,8 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// The system's message text for a number, as the error boxes ask for it (no
+// inserts, the default language); empty when the system has none.
+std::string system_text(DWORD code);
