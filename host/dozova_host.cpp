@@ -46,12 +46,13 @@ const char usage[] =
 
 struct command_help {
     const char* name;
+    int arguments;  // positional arguments; -1 for a command that takes options
     const char* text;
 };
 
 const command_help helps[] = {
-    {"version", "usage: dozova-host version\nPrints the version text of dozova.dll.\n"},
-    {"open",
+    {"version", 0, "usage: dozova-host version\nPrints the version text of dozova.dll.\n"},
+    {"open", -1,
      "usage: dozova-host open [--filter TEXT] [--multi] [--sort asc|desc|none] [--dir FOLDER]\n"
      "                        [--favorites] [--flags HEX] [--size BYTES] [--caption TEXT]\n"
      "Shows the file-open dialog and prints the chosen path; for a multi-selection the\n"
@@ -64,16 +65,16 @@ const command_help helps[] = {
      "  --flags HEX     OFN_* bits to add to OFN_EXPLORER | OFN_FILEMUSTEXIST\n"
      "  --size BYTES    the file buffer's size, 8192 by default\n"
      "  --caption TEXT  title of error boxes, \"dozova-host\" by default\n"},
-    {"browse", "usage: dozova-host browse [--caption TEXT]\nShows the folder browser and prints the chosen folder.\n"},
-    {"favorites", "usage: dozova-host favorites [--caption TEXT]\nPrints the user's Favorites folder.\n"},
-    {"is-dir", "usage: dozova-host is-dir PATH\nPrints yes (status 0) when PATH is an existing directory, else no (1).\n"},
-    {"is-file", "usage: dozova-host is-file PATH\nPrints yes (status 0) when PATH is an existing file, else no (1).\n"},
-    {"is-upper", "usage: dozova-host is-upper CHAR\nyes for A-Z only, whatever the locale.\n"},
-    {"is-lower", "usage: dozova-host is-lower CHAR\nyes for a-z only, whatever the locale.\n"},
-    {"is-mixed", "usage: dozova-host is-mixed CHAR CHAR\nyes when one is an upper-case and the other a lower-case letter.\n"},
-    {"decimal", "usage: dozova-host decimal\nPrints the user's decimal separator.\n"},
-    {"get", "usage: dozova-host get NAME DEFAULT\nPrints the stored setting NAME, or DEFAULT when it cannot be read.\nAn empty NAME is the unnamed value.\n"},
-    {"put", "usage: dozova-host put NAME VALUE\nStores VALUE as the setting NAME.\n"},
+    {"browse", -1, "usage: dozova-host browse [--caption TEXT]\nShows the folder browser and prints the chosen folder.\n"},
+    {"favorites", -1, "usage: dozova-host favorites [--caption TEXT]\nPrints the user's Favorites folder.\n"},
+    {"is-dir", 1, "usage: dozova-host is-dir PATH\nPrints yes (status 0) when PATH is an existing directory, else no (1).\n"},
+    {"is-file", 1, "usage: dozova-host is-file PATH\nPrints yes (status 0) when PATH is an existing file, else no (1).\n"},
+    {"is-upper", 1, "usage: dozova-host is-upper CHAR\nyes for A-Z only, whatever the locale.\n"},
+    {"is-lower", 1, "usage: dozova-host is-lower CHAR\nyes for a-z only, whatever the locale.\n"},
+    {"is-mixed", 2, "usage: dozova-host is-mixed CHAR CHAR\nyes when one is an upper-case and the other a lower-case letter.\n"},
+    {"decimal", 0, "usage: dozova-host decimal\nPrints the user's decimal separator.\n"},
+    {"get", 2, "usage: dozova-host get NAME DEFAULT\nPrints the stored setting NAME, or DEFAULT when it cannot be read.\nAn empty NAME is the unnamed value.\n"},
+    {"put", 2, "usage: dozova-host put NAME VALUE\nStores VALUE as the setting NAME.\n"},
 };
 
 int bad(const char* message, const char* detail = "") {
@@ -239,11 +240,7 @@ int main(int argc, char** argv) {
     if (strcmp(command, "browse") == 0) return run_path_dialog("browse_folder", rest, args);
     if (strcmp(command, "favorites") == 0) return run_path_dialog("favorites_path", rest, args);
 
-    int wanted = strcmp(command, "version") == 0 || strcmp(command, "decimal") == 0 ? 0
-                 : strcmp(command, "is-mixed") == 0 || strcmp(command, "get") == 0 ||
-                         strcmp(command, "put") == 0
-                     ? 2
-                     : 1;
+    int wanted = help->arguments;
     if (int status = expect_arguments(rest, wanted, command)) return status;
 
     int first = 0, second = 0;
