@@ -13,12 +13,15 @@ start_virtual_display() {
 }
 
 # Makes a fresh Wine prefix in the given folder and exports WINEPREFIX; a
-# program that crashes in it ends instead of waiting in the debugger.
+# program that crashes in it ends instead of waiting in the debugger. Its
+# windows are unmanaged: with no window manager on the display, Wine would wait
+# 2 s for each closed dialog to be withdrawn.
 make_wine_prefix() {
     export WINEPREFIX="$1"
     wineboot -i >/dev/null 2>&1
     aedebug='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
     wine reg add "$aedebug" /v Auto /d 1 /f >/dev/null 2>&1
     wine reg add "$aedebug" /v Debugger /d false /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
 }
