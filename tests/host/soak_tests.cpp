@@ -2,6 +2,8 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <vector>
+
 #include "check.h"
 #include "library.h"
 #include "windows_driver.h"
@@ -19,10 +21,45 @@ int heap_blocks() {
     return busy;
 }
 
+// The process's entries in the system's handle list, for when
+// GetProcessHandleCount reports none (Wine gives 0).
+DWORD handles_in_system_list() {
+    struct handle_entry {
+        ULONG process;
+        BYTE type;
+        BYTE flags;
+        USHORT handle;
+        void* object;
+        ACCESS_MASK access;
+    };
+    struct handle_list {
+        ULONG count;
+        handle_entry entries[1];
+    };
+    using query_t = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
+    const ULONG system_handle_information = 16;
+    const LONG length_mismatch = static_cast<LONG>(0xC0000004);
+    auto query = reinterpret_cast<query_t>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    if (query == nullptr) return 0;
+    std::vector<char> bytes(1 << 16);
+    LONG status;
+    ULONG needed = 0;
+    while ((status = query(system_handle_information, bytes.data(), static_cast<ULONG>(bytes.size()), &needed)) ==
+           length_mismatch)
+        bytes.resize(bytes.size() * 2);
+    if (status != 0) return 0;
+    const handle_list* list = reinterpret_cast<const handle_list*>(bytes.data());
+    DWORD own = 0;
+    for (ULONG i = 0; i < list->count; ++i)
+        if (list->entries[i].process == GetCurrentProcessId()) ++own;
+    return own;
+}
+
 DWORD handles() {
     DWORD count = 0;
     GetProcessHandleCount(GetCurrentProcess(), &count);
-    return count;
+    return count != 0 ? count : handles_in_system_list();
 }
 
 void non_dialog_round() {
@@ -41,18 +78,19 @@ void non_dialog_round() {
     d.get_kiv_settings_double("Soak", 0.0);
 }
 
-// Open and cancel cycles of each dialog; bounded by the suite's time.
-const int dialog_cycles = 12;
+const int dialog_cycles = 100;
 
-// Cancels every dialog of this process until stop is set.
+// Cancels every dialog of this process until stop is set, and counts them.
 volatile bool stop_cancelling;
+volatile LONG dialogs_cancelled;
 
 void cancel_dialogs() {
     while (!stop_cancelling) {
         if (HWND dialog = wait_for_window("#32770", nullptr, 200)) {
-            Sleep(150);
-            press_button(dialog, IDCANCEL);
             Sleep(100);
+            press_button(dialog, IDCANCEL);
+            InterlockedIncrement(&dialogs_cancelled);
+            Sleep(50);
         }
     }
 }
@@ -66,12 +104,14 @@ TEST_CASE("soak: 1,000 calls of each non-dialog export, nothing grows") {
     for (int i = 1; i < 1000; ++i) non_dialog_round();
     printf("    after the first round: %lu handles, %d heap blocks; after the last: %lu, %d\n",
            first_handles, blocks, handles(), heap_blocks());
+    CHECK(first_handles > 0);
     CHECK_EQ(handles(), first_handles);
     CHECK_EQ(heap_blocks(), blocks);
 }
 
 TEST_CASE("soak: open and cancel cycles of each dialog, nothing grows") {
     stop_cancelling = false;
+    dialogs_cancelled = 0;
     beside_thread person = run_beside(cancel_dialogs);
     static char files[4096];
     char path[MAX_PATH];
@@ -88,14 +128,18 @@ TEST_CASE("soak: open and cancel cycles of each dialog, nothing grows") {
     DWORD first_handles = handles();
     DWORD start = GetTickCount();
     for (int i = 2; i < dialog_cycles; ++i) cycle();
-    printf("    %d cycles in %lu ms\n", dialog_cycles, GetTickCount() - start);
+    printf("    cycles 3 to %d in %lu ms\n", dialog_cycles, GetTickCount() - start);
+    // Counted while the cancelling thread still runs, as at the first count.
+    DWORD last_handles = handles();
+    int last_blocks = heap_blocks();
     stop_cancelling = true;
     person.join();
     printf("    after the warm-up: %lu handles, %d heap blocks; after the last cycle: %lu, %d\n",
-           first_handles, blocks, handles(), heap_blocks());
-    CHECK_EQ(handles(), first_handles);
-    // The shell settles its caches in the first cycles: fewer blocks is no leak.
-    CHECK(heap_blocks() <= blocks);
+           first_handles, blocks, last_handles, last_blocks);
+    CHECK_EQ(dialogs_cancelled, 2L * dialog_cycles);
+    CHECK(first_handles > 0);
+    CHECK_EQ(last_handles, first_handles);
+    CHECK_EQ(last_blocks, blocks);
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 280); }
