@@ -1,0 +1,61 @@
+// The multi-selection lists the sort benchmarks use, and the baseline they
+// are measured against; shared by the native and the Windows benchmarks.
+#pragma once
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dialogs/name_sort.h"
+
+// A folder and count mixed-case names of 8 to 40 bytes, some sharing long
+// prefixes, some differing only in case, ended by an empty name; *offset is
+// the offset of the first name.
+inline std::vector<char> make_selection_list(size_t count, unsigned short* offset) {
+    std::mt19937 random(static_cast<unsigned>(count));
+    const std::string prefixes[] = {"", "Project report 2026 draft ", "project REPORT 2026 final "};
+    std::string bytes = std::string("C:\\Data") + '\0';
+    *offset = static_cast<unsigned short>(bytes.size());
+    std::string previous;
+    for (size_t i = 0; i < count; ++i) {
+        std::string name;
+        if (i % 7 == 3 && !previous.empty()) {
+            name = previous;
+            for (char& c : name)
+                if (c >= 'a' && c <= 'z' && random() % 2) c = static_cast<char>(c - 32);
+        } else {
+            name = prefixes[random() % 3];
+            size_t length = 8 + random() % 33;
+            while (name.size() < length) {
+                int r = static_cast<int>(random() % 40);
+                name += static_cast<char>(r < 26 ? 'a' + r : r < 36 ? 'A' + (r - 26) : '0' + (r - 36));
+            }
+            name.resize(length);
+        }
+        previous = name;
+        bytes += name;
+        bytes += '\0';
+    }
+    bytes += '\0';
+    return std::vector<char>(bytes.begin(), bytes.end());
+}
+
+// The same sort with no allocation per name: pointers into the buffer, sorted
+// with the same comparison, the names written back once through scratch.
+// names and scratch are the caller's, sized beforehand.
+inline void baseline_selection_sort(char* buffer, unsigned short offset, std::vector<char*>& names,
+                                    std::vector<char>& scratch) {
+    names.clear();
+    for (char* p = buffer + offset;;) {
+        names.push_back(p);
+        while (*p) ++p;
+        if (*++p == '\0') break;
+    }
+    sort_names(names.data(), names.size());
+    size_t at = 0;
+    for (char* n : names)
+        do scratch[at++] = *n; while (*n++);
+    scratch[at++] = '\0';
+    std::copy(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(at), buffer + offset);
+}
