@@ -25,3 +25,12 @@ make_wine_prefix() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
 }
+
+# Keeps the prefix's wineserver and Wine's own background programs running
+# until "wineserver -k", started with their output going nowhere. Otherwise the
+# first program of each burst starts them, they inherit its output pipe, and a
+# caller reading that pipe waits for them to linger out (about 2.5 s a program).
+start_wine_services() {
+    wineserver -p >/dev/null 2>&1
+    wine cmd /c exit >/dev/null 2>&1 </dev/null
+}

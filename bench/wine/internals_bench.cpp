@@ -123,17 +123,22 @@ DWORD find_entry(const char* path) {
     return entry.dwFileAttributes;
 }
 
-void probe_row(const char* probe, const char* path, int calls) {
+struct probe {
+    const char* name;
+    int (*call)(char* path);
+};
+
+const probe directory_probe{"is_a_directory", [](char* path) { return is_a_directory(path); }};
+const probe file_probe{"is_a_file", [](char* path) { return is_a_file(path); }};
+
+void probe_row(const probe& p, const char* path, int calls) {
     char copy[MAX_PATH];
     std::strcpy(copy, path);
-    bool directory = std::strcmp(probe, "is_a_directory") == 0;
-    int answer = directory ? is_a_directory(copy) : is_a_file(path);
-    double library = time_calls(calls, [&] {
-        attributes_sink = directory ? is_a_directory(copy) : is_a_file(path);
-    });
+    int answer = p.call(copy);
+    double library = time_calls(calls, [&] { attributes_sink = p.call(copy); });
     double attributes = time_calls(calls, [&] { attributes_sink = GetFileAttributesA(path); });
     double search = time_calls(calls, [&] { attributes_sink = find_entry(path); });
-    std::printf("| %s | `%s` | %d | %.1f | %.1f | %.2f | %.1f |\n", probe, path, answer, library / 1e3,
+    std::printf("| %s | `%s` | %d | %.1f | %.1f | %.2f | %.1f |\n", p.name, path, answer, library / 1e3,
                 attributes / 1e3, library / attributes, search / 1e3);
 }
 
@@ -172,11 +177,11 @@ int main() {
     std::printf("and for a drive root, which the probe then checks with GetDriveTypeA.\n\n");
     std::printf("| probe | path | answer | probe (µs) | GetFileAttributesA (µs) | ratio | FindFirstFileA (µs) |\n");
     std::printf("|---|---|---:|---:|---:|---:|---:|\n");
-    probe_row("is_a_directory", "C:\\windows", 1000);
-    probe_row("is_a_directory", "C:\\windows\\", 1000);
-    probe_row("is_a_directory", "C:\\", 1000);
-    probe_row("is_a_directory", "C:\\no such folder", 1000);
-    probe_row("is_a_file", "C:\\windows\\win.ini", 1000);
-    probe_row("is_a_file", "C:\\windows\\no such file.txt", 1000);
+    probe_row(directory_probe, "C:\\windows", 1000);
+    probe_row(directory_probe, "C:\\windows\\", 1000);
+    probe_row(directory_probe, "C:\\", 1000);
+    probe_row(directory_probe, "C:\\no such folder", 1000);
+    probe_row(file_probe, "C:\\windows\\win.ini", 1000);
+    probe_row(file_probe, "C:\\windows\\no such file.txt", 1000);
     return 0;
 }
