@@ -15,7 +15,11 @@ start_virtual_display() {
 # Makes a fresh Wine prefix in the given folder and exports WINEPREFIX; a
 # program that crashes in it ends instead of waiting in the debugger. Its
 # windows are unmanaged: with no window manager on the display, Wine would wait
-# 2 s for each closed dialog to be withdrawn.
+# 2 s for each closed dialog to be withdrawn. The prefix's wineserver and Wine's
+# own background programs are left running, with their output going nowhere,
+# until "wineserver -k": started by a later program instead, they would
+# inherit its output pipe, and a caller reading that pipe would wait for them
+# to linger out (about 2.5 s a program).
 make_wine_prefix() {
     export WINEPREFIX="$1"
     wineboot -i >/dev/null 2>&1
@@ -24,13 +28,6 @@ make_wine_prefix() {
     wine reg add "$aedebug" /v Debugger /d false /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
-}
-
-# Keeps the prefix's wineserver and Wine's own background programs running
-# until "wineserver -k", started with their output going nowhere. Otherwise the
-# first program of each burst starts them, they inherit its output pipe, and a
-# caller reading that pipe waits for them to linger out (about 2.5 s a program).
-start_wine_services() {
     wineserver -p >/dev/null 2>&1
     wine cmd /c exit >/dev/null 2>&1 </dev/null
 }
