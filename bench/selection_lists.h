@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/name_sort.h"
+#include "dialogs/file_selection.h"
+#include "dialogs/introsort.h"
+#include "selection_list.h"
 
 // A folder and count mixed-case names of 8 to 40 bytes, some sharing long
-// prefixes, some differing only in case, ended by an empty name; *offset is
-// the offset of the first name.
-inline std::vector<char> make_selection_list(size_t count, unsigned short* offset) {
+// prefixes, some differing only in case.
+inline selection_list benchmark_selection(size_t count) {
     std::mt19937 random(static_cast<unsigned>(count));
     const std::string prefixes[] = {"", "Project report 2026 draft ", "project REPORT 2026 final "};
-    std::string bytes = std::string("C:\\Data") + '\0';
-    *offset = static_cast<unsigned short>(bytes.size());
-    std::string previous;
+    std::vector<std::string> names;
+    names.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         std::string name;
-        if (i % 7 == 3 && !previous.empty()) {
-            name = previous;
+        if (i % 7 == 3 && !names.empty()) {
+            name = names.back();
             for (char& c : name)
                 if (c >= 'a' && c <= 'z' && random() % 2) c = static_cast<char>(c - 32);
         } else {
@@ -33,26 +33,28 @@ inline std::vector<char> make_selection_list(size_t count, unsigned short* offse
             }
             name.resize(length);
         }
-        previous = name;
-        bytes += name;
-        bytes += '\0';
+        names.push_back(name);
     }
-    bytes += '\0';
-    return std::vector<char>(bytes.begin(), bytes.end());
+    return make_selection_list("C:\\Data", names);
 }
 
-// The same sort with no allocation per name: pointers into the buffer, sorted
-// with the same comparison, the names written back once through scratch.
-// names and scratch are the caller's, sized beforehand.
-inline void baseline_selection_sort(char* buffer, unsigned short offset, std::vector<char*>& names,
-                                    std::vector<char>& scratch) {
+// Pointers to the names of the list in buffer, from offset up to the empty name.
+inline void point_at_names(char* buffer, unsigned short offset, std::vector<char*>& names) {
     names.clear();
     for (char* p = buffer + offset;;) {
         names.push_back(p);
         while (*p) ++p;
         if (*++p == '\0') break;
     }
-    sort_names(names.data(), names.size());
+}
+
+// The same sort with no allocation per name: pointers into the buffer, sorted
+// with the same algorithm and comparison, the names written back once through
+// scratch. names and scratch are the caller's, sized beforehand.
+inline void baseline_selection_sort(char* buffer, unsigned short offset, std::vector<char*>& names,
+                                    std::vector<char>& scratch) {
+    point_at_names(buffer, offset, names);
+    introsort_names(names.data(), names.size(), compare_file_names);
     size_t at = 0;
     for (char* n : names)
         do scratch[at++] = *n; while (*n++);

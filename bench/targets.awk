@@ -1,7 +1,7 @@
-# Checks the two sort targets against one sort table and explains the cost per
-# name from the comparison counts. Input: the table's rows ("| names | order |
-# library | baseline | ratio | ns per name |"), then lines "names order
-# comparisons list-bytes" from text_core_sort_counts. Set label= for the heading.
+# The figures behind the two sort targets, for one sort table. Input: the
+# table's rows ("| names | order | library | baseline | ratio | ns per name |"),
+# then lines "names order comparisons list-bytes" from text_core_sort_counts.
+# Prints one Markdown table, a column per order.
 /^\| [0-9]/ {
     split($0, f, "|")
     n = f[2] + 0; order = (f[3] ~ /descending/) ? 1 : 0
@@ -15,38 +15,33 @@ function per_name_bound(n,    k, s) {   # log2(n!) / n, the fewest comparisons a
     return s / log(2) / n
 }
 function verdict(ok) { return ok ? "met" : "**missed**" }
+function row(label, a, d) { printf "| %s | %s | %s |\n", label, a, d }
 END {
     small = 1000; mid = 100000; large = 1000000
-    printf "#### Targets, %s\n\n", label
     for (o = 0; o <= 1; o++) {
-        name = o ? "descending" : "ascending"
         r = lib[mid, o] / base[mid, o]
-        printf "- 10^5 names, %s: %.2f× the baseline; target at most 1.5×: %s.\n", name, r, verdict(r <= 1.5)
-    }
-    for (o = 0; o <= 1; o++) {
-        name = o ? "descending" : "ascending"
+        at_mid[o] = sprintf("%.2f× (%s)", r, verdict(r <= 1.5))
         g = (lib[large, o] / large) / (lib[small, o] / small)
-        b = (base[large, o] / large) / (base[small, o] / small)
-        printf "- Cost per name, 10^6 against 10^3 names, %s: %.2f× (the baseline's own: %.2f×); target at most 2×: %s.\n", name, g, b, verdict(g <= 2)
+        per_name[o] = sprintf("%.2f× (%s)", g, verdict(g <= 2))
+        baseline_rise[o] = sprintf("%.2f×", (base[large, o] / large) / (base[small, o] / small))
+        c_small[o] = sprintf("%.2f", comparisons[small, o] / small)
+        c_large[o] = sprintf("%.2f", comparisons[large, o] / large)
+        c_rise[o] = sprintf("%.2f×", (comparisons[large, o] / large) / (comparisons[small, o] / small))
+        t_rise[o] = sprintf("%.2f×", (base[large, o] / comparisons[large, o]) / (base[small, o] / comparisons[small, o]))
+        lib_small[o] = sprintf("%.2f×", lib[small, o] / base[small, o])
+        lib_large[o] = sprintf("%.2f×", lib[large, o] / base[large, o])
     }
     bound_small = per_name_bound(small); bound_large = per_name_bound(large)
-    printf "\nComparisons per name, counted on the same lists, with the fewest any comparison\n"
-    printf "sort needs (log2(n!) / n) and the baseline's time per comparison:\n\n"
-    printf "| names | order | comparisons per name | fewest possible | baseline ns per comparison |\n"
-    printf "|---:|---|---:|---:|---:|\n"
-    for (i = 0; i <= 1; i++) {
-        n = i ? large : small
-        for (o = 0; o <= 1; o++)
-            printf "| %d | %s | %.2f | %.2f | %.1f |\n", n, o ? "descending" : "ascending", comparisons[n, o] / n, i ? bound_large : bound_small, base[n, o] * 1e6 / comparisons[n, o]
-    }
-    cg = (comparisons[large, 0] / large) / (comparisons[small, 0] / small)
-    tg = (base[large, 0] / comparisons[large, 0]) / (base[small, 0] / comparisons[small, 0])
-    printf "\nWhy the cost per name rises (ascending): the sort makes %.2f× as many comparisons per\n", cg
-    printf "name at 10^6 names as at 10^3 (the fewest any comparison sort can make rise %.2f×),\n", bound_large / bound_small
-    printf "and each comparison takes %.2f× as long once the names outgrow the processor's caches\n", tg
-    printf "(the list of 10^3 names is %d KB, that of 10^6 names %d MB).\n", list_bytes[small] / 1024, list_bytes[large] / 1048576
-    printf "Together that is %.2f× for the baseline, which allocates nothing per name. The\n", cg * tg
-    printf "allocations are not the cause: the library takes %.2f× the baseline's time at 10^3\n", lib[small, 0] / base[small, 0]
-    printf "names and %.2f× at 10^6. Faster steps lower both ends alike; the ratio would only\n", lib[large, 0] / base[large, 0]
-    printf "reach 2× if comparisons became cheaper as the list grows.\n\n"
+    print "| figure | ascending | descending |"
+    print "|---|---:|---:|"
+    row("library against the baseline, 10^5 names (target: at most 1.5×)", at_mid[0], at_mid[1])
+    row("library's cost per name, 10^6 against 10^3 names (target: at most 2×)", per_name[0], per_name[1])
+    row("baseline's cost per name, 10^6 against 10^3 names", baseline_rise[0], baseline_rise[1])
+    row(sprintf("comparisons per name, 10^3 names (fewest possible: %.2f)", bound_small), c_small[0], c_small[1])
+    row(sprintf("comparisons per name, 10^6 names (fewest possible: %.2f)", bound_large), c_large[0], c_large[1])
+    row(sprintf("comparisons per name, 10^6 against 10^3 names (fewest possible: %.2f×)", bound_large / bound_small), c_rise[0], c_rise[1])
+    row("baseline's time per comparison, 10^6 against 10^3 names", t_rise[0], t_rise[1])
+    row("library against the baseline, 10^3 names", lib_small[0], lib_small[1])
+    row("library against the baseline, 10^6 names", lib_large[0], lib_large[1])
+    row("list size, 10^3 and 10^6 names", sprintf("%d KB", list_bytes[small] / 1024), sprintf("%d MB", list_bytes[large] / 1048576))
 }

@@ -1,7 +1,7 @@
 #include "dialogs/file_open.h"
 
+#include "dialogs/file_selection.h"
 #include "dialogs/filter_list.h"
-#include "dialogs/selection_sort.h"
 #include "errors/error_boxes.h"
 #include "exports/dozova.h"
 #include "platform/heap_guard.h"
@@ -34,6 +34,14 @@ bool make_record_ready(HWND owner, const char* caption) {
     open_dialog_record.lpstrCustomFilter = custom_filter_buffer;
     open_dialog_ready = true;
     return true;
+}
+
+// The dialog's filter list, or null after the out-of-memory box; the caller
+// frees it.
+char* build_filter_list(HWND owner, const char* caption, const char* filter) {
+    char* list = make_filter_list(filter);
+    if (list == nullptr) show_out_of_memory_box(owner, caption);
+    return list;
 }
 
 // Shows the dialog; 1 on a choice, else 0 with the buffer emptied.

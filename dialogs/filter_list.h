@@ -1,7 +1,7 @@
 #pragma once
-#include <windows.h>
 
-// The dialog's filter list for a bar-separated filter text (see
-// make_filter_list); null after the out-of-memory box when the heap cannot
-// supply it. The caller frees the list.
-char* build_filter_list(HWND owner, const char* caption, const char* filter);
+// The dialog's filter list for a bar-separated filter text: the same bytes with
+// every bar (0x7C) replaced by NUL, and one more NUL after the terminator. A
+// null filter counts as the empty text. A heap block the caller frees, or null
+// when the heap cannot supply it; nothing is shown.
+char* make_filter_list(const char* filter);

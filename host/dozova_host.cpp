@@ -11,18 +11,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <type_traits>
+
+#include "exports/dozova.h"
+
 namespace {
 
-typedef int(__stdcall* dozova_version_fn)(char*, int);
-typedef int(__stdcall* path_dialog_fn)(HWND, const char*, char*);
-typedef int(__stdcall* commdlg_open_fn)(HWND, const char*, unsigned int, const char*, int,
-                                        const char*, unsigned int, char*, int);
-typedef int(__stdcall* probe_fn)(char*);
-typedef int(__stdcall* character_fn)(int);
-typedef int(__stdcall* mixed_fn)(int, int);
-typedef int(__stdcall* decimal_fn)(char*, int);
-typedef double(__stdcall* get_fn)(const char*, double);
-typedef int(__stdcall* put_fn)(const char*, double);
 
 const char usage[] =
     "usage: dozova-host COMMAND [ARGUMENTS]\n"
@@ -93,6 +87,10 @@ F find(const char* name) {
     }
     return f;
 }
+
+// The export of that name, as a pointer of the type dozova.h declares it with;
+// the DLL is loaded at run time, so nothing here links against it.
+#define EXPORT(name) find<decltype(&::name)>(#name)
 
 bool load_library() {
     char path[MAX_PATH];
@@ -178,7 +176,7 @@ int run_open(int argc, char** argv) {
     if (!load_library()) return 2;
     char* buffer = static_cast<char*>(calloc(size + 1, 1));
     if (!buffer) return bad("no memory for the file buffer");
-    int result = find<commdlg_open_fn>("commdlg_open")(nullptr, caption, flags, filter, favorites,
+    int result = EXPORT(commdlg_open)(nullptr, caption, flags, filter, favorites,
                                                        dir, static_cast<unsigned int>(size), buffer,
                                                        sort_order);
     if (result) {
@@ -196,6 +194,10 @@ int run_open(int argc, char** argv) {
     return result ? 0 : 1;
 }
 
+// browse_folder or favorites_path: the two share their arguments and result.
+using path_dialog = decltype(&::browse_folder);
+static_assert(std::is_same<path_dialog, decltype(&::favorites_path)>::value, "one type for both");
+
 int run_path_dialog(const char* export_name, int argc, char** argv) {
     const char* caption = "dozova-host";
     for (int i = 0; i < argc; ++i) {
@@ -204,7 +206,7 @@ int run_path_dialog(const char* export_name, int argc, char** argv) {
     }
     if (!load_library()) return 2;
     char path[MAX_PATH] = "";
-    int result = find<path_dialog_fn>(export_name)(nullptr, caption, path);
+    int result = find<path_dialog>(export_name)(nullptr, caption, path);
     if (result) printf("%s\n", path);
     else fprintf(stderr, "dozova-host: no folder\n");
     return result ? 0 : 1;
@@ -256,22 +258,22 @@ int main(int argc, char** argv) {
     if (!load_library()) return 2;
     if (strcmp(command, "version") == 0) {
         char text[16];
-        find<dozova_version_fn>("dozova_version")(text, sizeof text);
+        EXPORT(dozova_version)(text, sizeof text);
         printf("%s\n", text);
         return 0;
     }
     if (strcmp(command, "is-dir") == 0 || strcmp(command, "is-file") == 0) {
         char* path = _strdup(args[0]);
-        int answer = find<probe_fn>(strcmp(command, "is-dir") == 0 ? "is_a_directory" : "is_a_file")(path);
+        int answer = strcmp(command, "is-dir") == 0 ? EXPORT(is_a_directory)(path) : EXPORT(is_a_file)(path);
         free(path);
         return yes_no(answer);
     }
-    if (strcmp(command, "is-upper") == 0) return yes_no(find<character_fn>("is_uppercase")(first));
-    if (strcmp(command, "is-lower") == 0) return yes_no(find<character_fn>("is_lowercase")(first));
-    if (strcmp(command, "is-mixed") == 0) return yes_no(find<mixed_fn>("is_mixed_case")(first, second));
+    if (strcmp(command, "is-upper") == 0) return yes_no(EXPORT(is_uppercase)(first));
+    if (strcmp(command, "is-lower") == 0) return yes_no(EXPORT(is_lowercase)(first));
+    if (strcmp(command, "is-mixed") == 0) return yes_no(EXPORT(is_mixed_case)(first, second));
     if (strcmp(command, "decimal") == 0) {
         char text[8] = "";
-        int n = find<decimal_fn>("decimal_pt")(text, sizeof text);
+        int n = EXPORT(decimal_pt)(text, sizeof text);
         if (n == 0) {
             fprintf(stderr, "dozova-host: the decimal separator could not be read\n");
             return 1;
@@ -280,10 +282,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (strcmp(command, "get") == 0) {
-        printf("%.17g\n", find<get_fn>("get_kiv_settings_double")(args[0], number));
+        printf("%.17g\n", EXPORT(get_kiv_settings_double)(args[0], number));
         return 0;
     }
-    int written = find<put_fn>("put_kiv_settings_double")(args[0], number);
+    int written = EXPORT(put_kiv_settings_double)(args[0], number);
     if (written != -1) fprintf(stderr, "dozova-host: the setting could not be written\n");
     return written == -1 ? 0 : 1;
 }

@@ -1,42 +1,55 @@
 // One guard per kind of system resource, each releasing what it holds when the
-// scope ends. A guard is made only once the resource has been acquired.
+// scope ends. A guard is made only once the resource has been acquired; it
+// cannot be copied, so what it holds is released once.
 #pragma once
 #include "platform/platform.h"
 
-struct ole_initialization_guard {
+struct uncopyable {
+    uncopyable() = default;
+    uncopyable(const uncopyable&) = delete;
+    uncopyable& operator=(const uncopyable&) = delete;
+};
+
+struct ole_initialization_guard : uncopyable {
     ~ole_initialization_guard() { platform::OleUninitialize(); }
 };
 
-// An item list allocated by the shell with the task allocator.
-struct item_list_guard {
+// An item list allocated by the shell with the task allocator; null is allowed.
+struct item_list_guard : uncopyable {
     LPITEMIDLIST list;
+    explicit item_list_guard(LPITEMIDLIST acquired) : list(acquired) {}
     ~item_list_guard() { platform::CoTaskMemFree(list); }
 };
 
-struct shell_allocator_guard {
+struct shell_allocator_guard : uncopyable {
     IMalloc* allocator;
+    explicit shell_allocator_guard(IMalloc* acquired) : allocator(acquired) {}
     ~shell_allocator_guard() { platform::malloc_release(allocator); }
 };
 
 // An item list allocated through a given shell allocator.
-struct allocator_item_list_guard {
+struct allocator_item_list_guard : uncopyable {
     IMalloc* allocator;
     LPITEMIDLIST list;
+    allocator_item_list_guard(IMalloc* owner, LPITEMIDLIST acquired) : allocator(owner), list(acquired) {}
     ~allocator_item_list_guard() { platform::malloc_free(allocator, list); }
 };
 
-struct registry_key_guard {
+struct registry_key_guard : uncopyable {
     HKEY key;
+    explicit registry_key_guard(HKEY acquired) : key(acquired) {}
     ~registry_key_guard() { platform::RegCloseKey(key); }
 };
 
-struct find_handle_guard {
+struct find_handle_guard : uncopyable {
     HANDLE search;
+    explicit find_handle_guard(HANDLE acquired) : search(acquired) {}
     ~find_handle_guard() { platform::FindClose(search); }
 };
 
 // A text the system allocated with LocalAlloc; freeing null does nothing.
-struct local_text_guard {
+struct local_text_guard : uncopyable {
     char* text;
+    explicit local_text_guard(char* acquired) : text(acquired) {}
     ~local_text_guard() { platform::LocalFree(text); }
 };

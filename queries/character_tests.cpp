@@ -1,5 +1,5 @@
 #include "exports/dozova.h"
-#include "queries/char_classes.h"
+#include "common/char_classes.h"
 
 extern "C" int __stdcall is_uppercase(int character) { return is_upper_letter(character); }
 

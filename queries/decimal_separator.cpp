@@ -5,5 +5,9 @@ extern "C" int __stdcall decimal_pt(char* buffer, int buffer_size) {
     // A null buffer has nowhere for the separator to go.
     if (buffer == nullptr) return 0;
     buffer[0] = '\0';
-    return platform::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, buffer_size);
+    int written = platform::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, buffer_size);
+    // A buffer too small may hold part of the separator without a terminator
+    // (Wine writes the first character); the caller is given an empty text.
+    if (written == 0) buffer[0] = '\0';
+    return written;
 }

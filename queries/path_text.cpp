@@ -1,7 +1,7 @@
 #include "queries/path_text.h"
 
 #include "common/text.h"
-#include "queries/char_classes.h"
+#include "common/char_classes.h"
 
 namespace {
 

@@ -17,9 +17,13 @@ bool is_bare_drive(const char* path);
 // a root that the lookup cannot find.
 bool may_name_root(const char* path);
 
-// Two separators, a server name, one separator, a share name and at most one
-// final separator, judged as the share-root rule does; separators are
-// backslash and forward slash.
+// A full path that names a share's root: at least five characters, the first
+// two separators; from the fourth character on, a first separator that is not
+// the last character, and after it either no further separator or only one,
+// as the last character. So \\server\share and \\server\share\ pass, and so
+// do odd forms such as five separators in a row, which the drive type then
+// judges. Separators are backslash and forward slash; the third character is
+// not examined.
 bool is_share_root(const char* full_path);
 
 // True when what follows a leading "X:" (or the whole path, without one) is

@@ -1,5 +1,6 @@
 // The library's internals under Wine, with the Windows process heap, each
-// against a baseline measured in the same run. Prints Markdown tables.
+// against a baseline measured in the same run. Prints the Markdown table of
+// the one benchmark its argument names: sort, filter or probes.
 #include <windows.h>
 
 #include <algorithm>
@@ -7,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/file_selection.h"
 #include "dialogs/filter_list.h"
-#include "dialogs/selection_sort.h"
 #include "exports/dozova.h"
 #include "selection_lists.h"
 
@@ -37,8 +38,9 @@ const int repetitions = 5;
 // alternately; each repetition sorts a fresh copy of the list enough times to
 // cover about 300,000 names, and only the sorts are timed.
 void sort_row(size_t count, bool descending) {
-    unsigned short offset;
-    const std::vector<char> list = make_selection_list(count, &offset);
+    const selection_list selection = benchmark_selection(count);
+    const std::vector<char> list(selection.bytes.begin(), selection.bytes.end());
+    const unsigned short offset = selection.name_offset;
     std::vector<char> buffer = list;
     std::vector<char*> names;
     names.reserve(count);
@@ -98,7 +100,7 @@ volatile char sink;
 
 void filter_row(const char* label, const char* filter, int calls) {
     double library = time_calls(calls, [&] {
-        char* list = build_filter_list(nullptr, "Benchmark", filter);
+        char* list = make_filter_list(filter);
         if (list == nullptr) ExitProcess(1);
         sink = list[0];
         HeapFree(GetProcessHeap(), 0, list);
@@ -155,33 +157,29 @@ std::vector<char> filter_of_pairs(int pairs) {
 
 }  // namespace
 
-int main() {
-    std::printf("### sort_file_selection, process heap\n\n");
-    std::printf("Median of %d repetitions. Baseline as in the native table.\n\n", repetitions);
-    std::printf("| names | order | library (ms) | baseline (ms) | ratio | library ns per name |\n");
-    std::printf("|---:|---|---:|---:|---:|---:|\n");
-    for (size_t count : {1000u, 10000u, 100000u, 1000000u})
-        for (bool descending : {false, true}) sort_row(count, descending);
-
-    std::printf("\n### build_filter_list against a plain copy\n\n");
-    std::printf("Both take a block of the same size from the process heap, copy the text and free\n");
-    std::printf("the block; the library also replaces each bar. Nanoseconds per call.\n\n");
-    std::printf("| filter | bytes | library (ns) | plain copy (ns) | ratio |\n|---|---:|---:|---:|---:|\n");
-    filter_row("two pairs", "Text files (*.txt)|*.txt|All files (*.*)|*.*", 200000);
-    filter_row("200 pairs", filter_of_pairs(200).data(), 5000);
-
-    std::printf("\n### Path probes against GetFileAttributesA on the same path\n\n");
-    std::printf("Microseconds per call; the answer is the probe's. The last column is the lookup\n");
-    std::printf("the probes are built on, FindFirstFileA and FindClose, on the same path; it fails at\n");
-    std::printf("once for a trailing backslash, which is why the directory probe drops it first,\n");
-    std::printf("and for a drive root, which the probe then checks with GetDriveTypeA.\n\n");
-    std::printf("| probe | path | answer | probe (µs) | GetFileAttributesA (µs) | ratio | FindFirstFileA (µs) |\n");
-    std::printf("|---|---|---:|---:|---:|---:|---:|\n");
-    probe_row(directory_probe, "C:\\windows", 1000);
-    probe_row(directory_probe, "C:\\windows\\", 1000);
-    probe_row(directory_probe, "C:\\", 1000);
-    probe_row(directory_probe, "C:\\no such folder", 1000);
-    probe_row(file_probe, "C:\\windows\\win.ini", 1000);
-    probe_row(file_probe, "C:\\windows\\no such file.txt", 1000);
+int main(int argc, char** argv) {
+    const char* which = argc == 2 ? argv[1] : "";
+    if (std::strcmp(which, "sort") == 0) {
+        std::printf("| names | order | library (ms) | baseline (ms) | ratio | library ns per name |\n");
+        std::printf("|---:|---|---:|---:|---:|---:|\n");
+        for (size_t count : {1000u, 10000u, 100000u, 1000000u})
+            for (bool descending : {false, true}) sort_row(count, descending);
+    } else if (std::strcmp(which, "filter") == 0) {
+        std::printf("| filter | bytes | library (ns) | plain copy (ns) | ratio |\n|---|---:|---:|---:|---:|\n");
+        filter_row("two pairs", "Text files (*.txt)|*.txt|All files (*.*)|*.*", 200000);
+        filter_row("200 pairs", filter_of_pairs(200).data(), 5000);
+    } else if (std::strcmp(which, "probes") == 0) {
+        std::printf("| probe | path | answer | probe (µs) | GetFileAttributesA (µs) | ratio | FindFirstFileA (µs) |\n");
+        std::printf("|---|---|---:|---:|---:|---:|---:|\n");
+        probe_row(directory_probe, "C:\\windows", 1000);
+        probe_row(directory_probe, "C:\\windows\\", 1000);
+        probe_row(directory_probe, "C:\\", 1000);
+        probe_row(directory_probe, "C:\\no such folder", 1000);
+        probe_row(file_probe, "C:\\windows\\win.ini", 1000);
+        probe_row(file_probe, "C:\\windows\\no such file.txt", 1000);
+    } else {
+        std::printf("usage: internals_bench sort|filter|probes\n");
+        return 2;
+    }
     return 0;
 }

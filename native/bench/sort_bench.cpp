@@ -5,14 +5,15 @@
 
 #include <vector>
 
-#include "dialogs/selection_sort.h"
+#include "dialogs/file_selection.h"
 #include "selection_lists.h"
 
 namespace {
 
 void run(benchmark::State& state, bool library) {
-    unsigned short offset;
-    const std::vector<char> list = make_selection_list(static_cast<size_t>(state.range(0)), &offset);
+    const selection_list selection = benchmark_selection(static_cast<size_t>(state.range(0)));
+    const std::vector<char> list(selection.bytes.begin(), selection.bytes.end());
+    const unsigned short offset = selection.name_offset;
     std::vector<char> buffer = list;
     std::vector<char*> names;
     names.reserve(static_cast<size_t>(state.range(0)));

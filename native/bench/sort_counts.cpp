@@ -1,31 +1,34 @@
-// Counts the comparisons sort_file_selection makes on the benchmark's lists:
-// linked with --wrap=compare_file_names, so every call the sort makes passes
-// through the counter below. Prints "names order comparisons list-bytes" per
+// Counts the comparisons the selection sort makes on the benchmark's lists:
+// the names are sorted by the same algorithm as sort_file_selection sorts its
+// copies, through a comparison that counts each call and then compares as
+// compare_file_names does. Prints "names order comparisons list-bytes" per
 // line.
 #include <cstdio>
 #include <vector>
 
-#include "dialogs/selection_sort.h"
 #include "selection_lists.h"
 
-extern "C" int __real__Z18compare_file_namesPKcS0_(const char* a, const char* b);
+namespace {
 
-static unsigned long long comparisons;
+unsigned long long comparisons;
 
-extern "C" int __wrap__Z18compare_file_namesPKcS0_(const char* a, const char* b) {
+int counted_comparison(const char* a, const char* b) {
     ++comparisons;
-    return __real__Z18compare_file_namesPKcS0_(a, b);
+    return compare_file_names(a, b);
 }
+
+}  // namespace
 
 int main() {
     for (size_t count : {1000u, 10000u, 100000u, 1000000u}) {
         for (int descending : {0, 1}) {
-            unsigned short offset;
-            std::vector<char> buffer = make_selection_list(count, &offset);
+            selection_list list = benchmark_selection(count);
+            std::vector<char*> names;
+            point_at_names(&list.bytes[0], list.name_offset, names);
             selection_sort_sign = descending ? -1 : 1;
             comparisons = 0;
-            if (!sort_file_selection(buffer.data(), static_cast<unsigned>(buffer.size()), offset)) return 1;
-            std::printf("%zu %d %llu %zu\n", count, descending, comparisons, buffer.size());
+            introsort_names(names.data(), names.size(), counted_comparison);
+            std::printf("%zu %d %llu %zu\n", count, descending, comparisons, list.bytes.size());
         }
     }
     return 0;

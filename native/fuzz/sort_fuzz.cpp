@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "counting_heap.h"
-#include "dialogs/selection_sort.h"
+#include "dialogs/file_selection.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dialogs/selection_sort.h"
+#include "dialogs/file_selection.h"
 
 namespace {
 

@@ -17,6 +17,6 @@ TEST(DialogErrorText, SignedDecimalCodes) {
     for (const auto& row : rows) {
         char text[dialog_error_text_size];
         format_dialog_error_text(text, row.first);
-        EXPECT_STREQ(text, row.second);
+        EXPECT_STREQ(text, row.second) << "code " << row.first;
     }
 }

@@ -9,10 +9,11 @@
 #include "check.h"
 #include "dialogs/favorites.h"
 #include "dialogs/file_open.h"
-#include "dialogs/selection_sort.h"
+#include "dialogs/file_selection.h"
 #include "exports/dozova.h"
 #include "fake_platform.h"
 #include "process_state.h"
+#include "selection_list.h"
 #include "system_text.h"
 
 namespace {
@@ -43,23 +44,6 @@ int open(unsigned int flags, int sort_order, char* buffer, unsigned int size,
          const char* filter = "Text files|*.txt|All files|*.*", int favorites = 0,
          const char* initial_dir = "C:\\Data") {
     return commdlg_open(owner(), caption, flags, filter, favorites, initial_dir, size, buffer, sort_order);
-}
-
-std::vector<std::string> many_names(int count) {
-    std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back("name" + std::to_string((i * 37) % count));
-    return names;
-}
-
-std::string selection_of(const std::vector<std::string>& names) {
-    std::string s("C:\\Data", 7);
-    s += '\0';
-    for (const std::string& n : names) {
-        s += n;
-        s += '\0';
-    }
-    s += '\0';
-    return s;
 }
 
 }  // namespace
@@ -113,13 +97,14 @@ TEST_CASE("favorites_path: each failure shows its box, holds nothing, and is ret
         {fake::heap_alloc, ERROR_NOT_ENOUGH_MEMORY},
     };
     for (const row& r : rows) {
+        ROW("%s failing", fake::call_name(r.failing));
         fresh_process();
         fake::set_path_conversion_error(ERROR_PATH_NOT_FOUND);
         fake::fail(r.failing);
         char path[MAX_PATH];
         memset(path, 'G', sizeof path);
         CHECK_EQ(favorites_path(owner(), caption, path), 0);
-        if (!one_box_with(system_text(r.code))) printf("      failing %s\n", fake::call_name(r.failing));
+        one_box_with(system_text(r.code));
         CHECK_EQ(path[0], 'G');
         CHECK(favorites_cache == nullptr);
         CHECK(only_kept_state_held());
@@ -134,6 +119,7 @@ TEST_CASE("favorites_path: each failure shows its box, holds nothing, and is ret
 
 TEST_CASE("favorites_path: the last error of a failed conversion is the box's text") {
     for (DWORD error : {static_cast<DWORD>(ERROR_ACCESS_DENIED), static_cast<DWORD>(ERROR_INVALID_DATA)}) {
+        ROW("last error %lu", error);
         fresh_process();
         fake::set_path_conversion_error(error);
         fake::fail(fake::SHGetPathFromIDListA);
@@ -185,12 +171,13 @@ TEST_CASE("browse_folder: each failure shows its box and releases what it got") 
         {fake::SHGetPathFromIDListA, ERROR_INVALID_DATA},
     };
     for (const row& r : rows) {
+        ROW("%s failing", fake::call_name(r.failing));
         fresh_process();
         fake::set_path_conversion_error(ERROR_INVALID_DATA);
         fake::fail(r.failing);
         char path[MAX_PATH];
         CHECK_EQ(browse_folder(owner(), caption, path), 0);
-        if (!one_box_with(system_text(r.code))) printf("      failing %s\n", fake::call_name(r.failing));
+        one_box_with(system_text(r.code));
         CHECK(only_kept_state_held());
     }
 }
@@ -206,7 +193,7 @@ TEST_CASE("commdlg_open: the record on first use, and what reaches the dialog") 
     CHECK_EQ(seen.struct_size, 76u);
     CHECK_EQ(seen.owner, owner());
     CHECK(seen.instance == nullptr);
-    CHECK(seen.filter == list("Text files\0*.txt\0All files\0*.*\0\0", 32));
+    CHECK_EQ(seen.filter, list("Text files\0*.txt\0All files\0*.*\0\0", 32));
     CHECK(seen.custom_filter != nullptr && seen.custom_filter == custom_filter_buffer);
     CHECK_EQ(seen.custom_filter_size, 512u);
     CHECK_EQ(seen.filter_index, 0u);
@@ -251,6 +238,7 @@ TEST_CASE("commdlg_open: the start folder: Favorites wins, then the caller's, th
         {0, "", current},
     };
     for (const row& r : rows) {
+        ROW("start_in_favorites %d, initial_dir %s", r.favorites, r.initial_dir ? r.initial_dir : "(null)");
         fresh_process();
         fake::set_shell_path("C:\\users\\fake\\Favorites");
         char buffer[64];
@@ -263,6 +251,7 @@ TEST_CASE("commdlg_open: the start folder: Favorites wins, then the caller's, th
 
 TEST_CASE("commdlg_open: an unreadable or too long current directory gives the dialog none") {
     for (int too_long = 0; too_long < 2; ++too_long) {
+        ROW("%s", too_long ? "too long" : "unreadable");
         fresh_process();
         if (too_long) fake::set_current_directory_result(300);
         else fake::fail(fake::GetCurrentDirectoryA);
@@ -320,11 +309,12 @@ TEST_CASE("commdlg_open: a null filter is the empty text") {
     char buffer[64];
     open(0, 0, buffer, sizeof buffer, nullptr);
     REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
-    CHECK(fake::dialogs_seen()[0].filter == list("\0\0", 2));
+    CHECK_EQ(fake::dialogs_seen()[0].filter, list("\0\0", 2));
 }
 
 TEST_CASE("commdlg_open: a failed dialog shows its extended error; cancel shows nothing") {
     for (DWORD code : {0x3003u, 0u}) {
+        ROW("extended error %lu", code);
         fresh_process();
         fake::answer_dialogs({{FALSE, "junk", 0, 0, code}});
         char buffer[64];
@@ -356,11 +346,12 @@ TEST_CASE("commdlg_open: what is sorted, and in which direction") {
         {OFN_EXPLORER, 1, three_names, 0},
     };
     for (const row& r : rows) {
+        ROW("flags 0x%x, sort order %d", r.flags, r.sort_order);
         fresh_process();
         fake::answer_dialogs({picked(three_names, 8)});
         char buffer[100];
         CHECK_EQ(open(r.flags, r.sort_order, buffer, sizeof buffer), 1);
-        if (!CHECK(list(buffer, 38) == r.expected)) printf("      flags %x order %d\n", r.flags, r.sort_order);
+        CHECK_EQ(list(buffer, 38), r.expected);
         CHECK_EQ(selection_sort_sign, r.sign);
         CHECK(only_kept_state_held());
     }
@@ -372,7 +363,7 @@ TEST_CASE("commdlg_open: a single selection with two NULs comes back unchanged, 
     fake::answer_dialogs({picked(single, 8)});
     char buffer[64];
     CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 1);
-    CHECK(list(buffer, 18) == single);
+    CHECK_EQ(list(buffer, 18), single);
 }
 
 TEST_CASE("commdlg_open: a list cut off at the buffer's end is left as written, result 0") {
@@ -388,7 +379,7 @@ TEST_CASE("commdlg_open: a list cut off at the buffer's end is left as written, 
 }
 
 TEST_CASE("commdlg_open: the sort running out of memory: 0, no box, the dialog's order") {
-    const std::string written = selection_of(many_names(300));
+    const std::string written = make_selection_list("C:\\Data", scrambled_names(300)).bytes;
     // Allocations after the filter list: the name list, 256 copies, the
     // growth to 512 entries, then the remaining 44 copies.
     struct row {
@@ -405,14 +396,15 @@ TEST_CASE("commdlg_open: the sort running out of memory: 0, no box, the dialog's
         {fake::heap_alloc, 302, "the last copy"},
     };
     for (const row& r : rows) {
+        ROW("failing %s", r.what);
         fresh_process();
         fake::answer_dialogs({picked(written, 8)});
         fake::fail(r.failing, r.nth);
         static char buffer[8192];
         CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 0);
-        if (!CHECK(list(buffer, written.size()) == written)) printf("      failing %s\n", r.what);
+        CHECK_EQ(list(buffer, written.size()), written);
         CHECK(fake::boxes().empty());
-        if (!CHECK(only_kept_state_held())) printf("      failing %s\n", r.what);
+        CHECK(only_kept_state_held());
     }
     // Without a failure the same list sorts, with one growth.
     fresh_process();

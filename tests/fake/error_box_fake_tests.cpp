@@ -96,6 +96,7 @@ TEST_CASE("report_dialog_error: the extended error as text, and its code") {
         {0xFFFFFFFFu, "CommDlgExtendedError() returned err code -1"},
     };
     for (const row& r : rows) {
+        ROW("extended error 0x%lx", r.code);
         fake::reset();
         fake::set_extended_error(r.code);
         CHECK_EQ(report_dialog_error(some_owner(), "Caption"), r.code);

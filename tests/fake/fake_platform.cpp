@@ -1,5 +1,6 @@
 #include "fake_platform.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <set>
@@ -36,6 +37,8 @@ struct state {
     DWORD current_directory_result = 0;
     bool entry_set = false;
     WIN32_FIND_DATAA entry{};
+    bool failed_location_hands_back_list = false;
+    std::vector<call_made> calls;
 };
 
 state& now() {
@@ -59,9 +62,12 @@ IMalloc* const shell_allocator = reinterpret_cast<IMalloc*>(&shell_allocator_obj
 
 void misused(const char* what) { misuse_text += std::string(what) + "; "; }
 
-// Counts the call and tells whether it is to fail.
-bool failing(call_id id) {
+using named_values = std::initializer_list<std::pair<std::string, std::string>>;
+
+// Records the call and its arguments, and tells whether it is to fail.
+bool failing(call_id id, named_values arguments = {}) {
     state& s = now();
+    s.calls.push_back({id, arguments});
     int n = ++s.call_counts[id];
     bool fails = false;
     for (auto& f : s.failures)
@@ -85,29 +91,33 @@ void* new_item_list() {
 
 const char* call_name(call_id id) {
     static const char* const names[call_id_count] = {
-        "heap_alloc", "heap_zero_alloc", "heap_grow", "heap_free",
-        "MessageBoxA",
-        "FormatMessageA", "LocalFree", "GetLastError", "GetCurrentDirectoryA",
-        "FindFirstFileA", "FindClose", "FileTimeToLocalFileTime", "FileTimeToSystemTime",
-        "GetFullPathNameA", "GetDriveTypeA", "GetLocaleInfoA",
-        "GetOpenFileNameA", "CommDlgExtendedError",
-        "SHGetSpecialFolderLocation", "SHGetPathFromIDListA", "SHBrowseForFolderA", "SHGetMalloc",
-        "malloc_free", "malloc_release",
-        "OleInitialize", "OleUninitialize", "CoTaskMemFree",
-        "RegOpenKeyExA", "RegQueryValueExA", "RegCreateKeyExA", "RegSetValueExA", "RegCloseKey"};
+#define FAKE_CALL_NAME(name, fails) #name,
+        FAKE_PLATFORM_CALLS(FAKE_CALL_NAME)
+#undef FAKE_CALL_NAME
+    };
     return id < call_id_count ? names[id] : "none";
 }
 
 bool can_fail(call_id id) {
-    switch (id) {
-    case heap_free: case LocalFree: case GetLastError: case FindClose:
-    case CommDlgExtendedError: case malloc_free: case malloc_release:
-    case OleUninitialize: case CoTaskMemFree: case RegCloseKey: case call_id_count:
-        return false;
-    default:
-        return true;
-    }
+    static const bool fails[call_id_count] = {
+#define FAKE_CALL_FAILS(name, can) can,
+        FAKE_PLATFORM_CALLS(FAKE_CALL_FAILS)
+#undef FAKE_CALL_FAILS
+    };
+    return id < call_id_count && fails[id];
 }
+
+const std::vector<call_made>& calls_made() { return now().calls; }
+
+std::string number(unsigned long long value) {
+    char text[32];
+    snprintf(text, sizeof text, "0x%llx", value);
+    return text;
+}
+
+std::string pointer(const void* value) { return number(reinterpret_cast<uintptr_t>(value)); }
+
+std::string quoted(const char* text) { return text ? "\"" + std::string(text) + "\"" : "null"; }
 
 bool resources::operator==(const resources& o) const {
     return heap_blocks == o.heap_blocks && ole_initializations == o.ole_initializations &&
@@ -149,6 +159,9 @@ void set_shell_path(const std::string& path) { now().shell_path = path; }
 void set_path_conversion_error(DWORD error) { now().path_conversion_error = error; }
 void set_ole_success_status(HRESULT status) { now().ole_success = status; }
 void set_browser_cancels(bool cancels) { now().browser_cancels = cancels; }
+void set_failed_location_hands_back_list(bool hands_back) {
+    now().failed_location_hands_back_list = hands_back;
+}
 int shell_calls() {
     state& s = now();
     return s.call_counts[OleInitialize] + s.call_counts[SHGetSpecialFolderLocation] +
@@ -181,21 +194,21 @@ namespace platform {
 using namespace fake;
 
 void* heap_alloc(size_t size) {
-    if (failing(fake::heap_alloc)) return nullptr;
+    if (failing(fake::heap_alloc, {{"size", number(size)}})) return nullptr;
     void* block = ::HeapAlloc(::GetProcessHeap(), 0, size);
     if (block) heap_blocks.insert(block);
     return block;
 }
 
 void* heap_zero_alloc(size_t size) {
-    if (failing(fake::heap_zero_alloc)) return nullptr;
+    if (failing(fake::heap_zero_alloc, {{"size", number(size)}})) return nullptr;
     void* block = ::HeapAlloc(::GetProcessHeap(), HEAP_ZERO_MEMORY, size);
     if (block) heap_blocks.insert(block);
     return block;
 }
 
 void* heap_grow(void* block, size_t new_size) {
-    if (failing(fake::heap_grow)) return nullptr;
+    if (failing(fake::heap_grow, {{"block", pointer(block)}, {"new_size", number(new_size)}})) return nullptr;
     if (!heap_blocks.count(block)) misused("heap_grow of a block not held");
     void* grown = ::HeapReAlloc(::GetProcessHeap(), 0, block, new_size);
     if (grown) {
@@ -206,7 +219,7 @@ void* heap_grow(void* block, size_t new_size) {
 }
 
 void heap_free(void* block) {
-    failing(fake::heap_free);
+    failing(fake::heap_free, {{"block", pointer(block)}});
     if (!heap_blocks.erase(block)) {
         misused("heap_free of a block not held");
         return;
@@ -215,7 +228,9 @@ void heap_free(void* block) {
 }
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
-    if (failing(fake::MessageBoxA)) return 0;
+    if (failing(fake::MessageBoxA, {{"owner", pointer(owner)}, {"text", quoted(text)},
+                                    {"caption", quoted(caption)}, {"style", number(style)}}))
+        return 0;
     now().boxes.push_back({owner, text == nullptr, text ? text : "", caption == nullptr,
                            caption ? caption : "", style});
     return IDOK;
@@ -223,7 +238,11 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
 
 DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
                      LPSTR buffer, DWORD size, va_list* arguments) {
-    if (failing(fake::FormatMessageA)) return 0;
+    if (failing(fake::FormatMessageA,
+                {{"flags", number(flags)}, {"source", pointer(source)}, {"message_id", number(message_id)},
+                 {"language_id", number(language_id)}, {"size", number(size)},
+                 {"arguments", pointer(arguments)}}))
+        return 0;
     DWORD length = ::FormatMessageA(flags, source, message_id, language_id, buffer, size, arguments);
     if (length != 0 && (flags & FORMAT_MESSAGE_ALLOCATE_BUFFER))
         local_texts.insert(*reinterpret_cast<char**>(buffer));
@@ -231,7 +250,7 @@ DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD langua
 }
 
 HLOCAL LocalFree(HLOCAL memory) {
-    failing(fake::LocalFree);
+    failing(fake::LocalFree, {{"memory", pointer(memory)}});
     if (memory == nullptr) return nullptr;
     if (!local_texts.erase(memory)) {
         misused("LocalFree of a text not held");
@@ -246,13 +265,13 @@ DWORD GetLastError() {
 }
 
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
-    if (failing(fake::GetCurrentDirectoryA)) return 0;
+    if (failing(fake::GetCurrentDirectoryA, {{"size", number(size)}})) return 0;
     if (now().current_directory_set) return now().current_directory_result;
     return ::GetCurrentDirectoryA(size, buffer);
 }
 
 HANDLE FindFirstFileA(LPCSTR path, WIN32_FIND_DATAA* data) {
-    if (failing(fake::FindFirstFileA)) {
+    if (failing(fake::FindFirstFileA, {{"path", quoted(path)}})) {
         ::SetLastError(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
@@ -269,7 +288,7 @@ HANDLE FindFirstFileA(LPCSTR path, WIN32_FIND_DATAA* data) {
 }
 
 BOOL FindClose(HANDLE search) {
-    failing(fake::FindClose);
+    failing(fake::FindClose, {{"search", pointer(search)}});
     if (!find_handles.erase(search)) {
         misused("FindClose of a search not held");
         return FALSE;
@@ -288,7 +307,7 @@ BOOL FileTimeToSystemTime(const FILETIME* file_time, SYSTEMTIME* system_time) {
 }
 
 DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* file_part) {
-    if (failing(fake::GetFullPathNameA)) return 0;
+    if (failing(fake::GetFullPathNameA, {{"path", quoted(path)}, {"size", number(size)}})) return 0;
     if (now().full_path_set) {
         const std::string& text = now().full_path_text;
         if (text.size() < size) memcpy(buffer, text.c_str(), text.size() + 1);
@@ -298,13 +317,18 @@ DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* file_part) 
 }
 
 UINT GetDriveTypeA(LPCSTR root) {
-    if (failing(fake::GetDriveTypeA)) return DRIVE_UNKNOWN;
+    if (failing(fake::GetDriveTypeA, {{"root", quoted(root)}})) return DRIVE_UNKNOWN;
     if (now().drive_type_set) return now().drive_type;
     return ::GetDriveTypeA(root);
 }
 
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size) {
-    if (failing(fake::GetLocaleInfoA)) return 0;
+    if (failing(fake::GetLocaleInfoA, {{"locale", number(locale)}, {"type", number(type)},
+                                       {"size", number(static_cast<unsigned>(size))}})) {
+        // As Wine fails a buffer too small: the first character written, no terminator.
+        if (size >= 1) buffer[0] = '.';
+        return 0;
+    }
     return ::GetLocaleInfoA(locale, type, buffer, size);
 }
 
@@ -332,7 +356,7 @@ BOOL GetOpenFileNameA(OPENFILENAME_NT4A* r) {
                      r->lpstrDefExt == nullptr && r->lCustData == 0 && r->lpfnHook == nullptr &&
                      r->lpTemplateName == nullptr;
     s.dialogs.push_back(seen);
-    if (failing(fake::GetOpenFileNameA)) {
+    if (failing(fake::GetOpenFileNameA, {{"struct_size", number(r->lStructSize)}})) {
         s.extended_error = CDERR_DIALOGFAILURE;
         return FALSE;
     }
@@ -351,15 +375,19 @@ DWORD CommDlgExtendedError() {
     return now().extended_error;
 }
 
-HRESULT SHGetSpecialFolderLocation(HWND, int, LPITEMIDLIST* item_list) {
-    if (failing(fake::SHGetSpecialFolderLocation)) return E_FAIL;
+HRESULT SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* item_list) {
+    if (failing(fake::SHGetSpecialFolderLocation, {{"owner", pointer(owner)}, {"folder", number(folder)}})) {
+        if (now().failed_location_hands_back_list)
+            *item_list = static_cast<LPITEMIDLIST>(new_item_list());
+        return E_FAIL;
+    }
     *item_list = static_cast<LPITEMIDLIST>(new_item_list());
     return S_OK;
 }
 
 BOOL SHGetPathFromIDListA(LPCITEMIDLIST item_list, LPSTR path) {
     if (!item_lists.count(const_cast<ITEMIDLIST*>(item_list))) misused("path of an unknown item list");
-    if (failing(fake::SHGetPathFromIDListA)) {
+    if (failing(fake::SHGetPathFromIDListA, {{"item_list", pointer(item_list)}})) {
         ::SetLastError(now().path_conversion_error);
         return FALSE;
     }
@@ -400,8 +428,8 @@ ULONG malloc_release(IMalloc* allocator) {
     return static_cast<ULONG>(--shell_allocators);
 }
 
-HRESULT OleInitialize(LPVOID) {
-    if (failing(fake::OleInitialize)) return E_OUTOFMEMORY;
+HRESULT OleInitialize(LPVOID reserved) {
+    if (failing(fake::OleInitialize, {{"reserved", pointer(reserved)}})) return E_OUTOFMEMORY;
     ++ole_initializations;
     return now().ole_success;
 }
@@ -416,7 +444,7 @@ void OleUninitialize() {
 }
 
 void CoTaskMemFree(LPVOID block) {
-    failing(fake::CoTaskMemFree);
+    failing(fake::CoTaskMemFree, {{"block", pointer(block)}});
     if (block == nullptr) return;
     if (!item_lists.erase(block)) {
         misused("CoTaskMemFree of an unknown item list");
@@ -426,7 +454,9 @@ void CoTaskMemFree(LPVOID block) {
 }
 
 LONG RegOpenKeyExA(HKEY root, LPCSTR subkey, DWORD options, REGSAM access, HKEY* key) {
-    if (failing(fake::RegOpenKeyExA)) return ERROR_ACCESS_DENIED;
+    if (failing(fake::RegOpenKeyExA, {{"root", pointer(root)}, {"subkey", quoted(subkey)},
+                                      {"options", number(options)}, {"access", number(access)}}))
+        return ERROR_ACCESS_DENIED;
     LONG status = ::RegOpenKeyExA(root, subkey, options, access, key);
     if (status == ERROR_SUCCESS) registry_keys.insert(*key);
     return status;
@@ -435,13 +465,20 @@ LONG RegOpenKeyExA(HKEY root, LPCSTR subkey, DWORD options, REGSAM access, HKEY*
 LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD* reserved, DWORD* type, BYTE* data,
                       DWORD* size) {
     if (!registry_keys.count(key)) misused("query of a key not held");
-    if (failing(fake::RegQueryValueExA)) return ERROR_ACCESS_DENIED;
+    if (failing(fake::RegQueryValueExA,
+                {{"name", quoted(name)}, {"reserved", pointer(reserved)}, {"type", pointer(type)},
+                 {"size", size ? number(*size) : "null"}}))
+        return ERROR_ACCESS_DENIED;
     return ::RegQueryValueExA(key, name, reserved, type, data, size);
 }
 
 LONG RegCreateKeyExA(HKEY root, LPCSTR subkey, DWORD reserved, LPSTR key_class, DWORD options,
                      REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition) {
-    if (failing(fake::RegCreateKeyExA)) return ERROR_ACCESS_DENIED;
+    if (failing(fake::RegCreateKeyExA,
+                {{"root", pointer(root)}, {"subkey", quoted(subkey)}, {"reserved", number(reserved)},
+                 {"class", quoted(key_class)}, {"options", number(options)}, {"access", number(access)},
+                 {"security", pointer(security)}}))
+        return ERROR_ACCESS_DENIED;
     LONG status = ::RegCreateKeyExA(root, subkey, reserved, key_class, options, access, security,
                                     key, disposition);
     if (status == ERROR_SUCCESS) registry_keys.insert(*key);
@@ -451,7 +488,10 @@ LONG RegCreateKeyExA(HKEY root, LPCSTR subkey, DWORD reserved, LPSTR key_class, 
 LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data,
                     DWORD size) {
     if (!registry_keys.count(key)) misused("write to a key not held");
-    if (failing(fake::RegSetValueExA)) return ERROR_ACCESS_DENIED;
+    if (failing(fake::RegSetValueExA,
+                {{"name", quoted(name)}, {"reserved", number(reserved)}, {"type", number(type)},
+                 {"data", std::string(reinterpret_cast<const char*>(data), size)}, {"size", number(size)}}))
+        return ERROR_ACCESS_DENIED;
     return ::RegSetValueExA(key, name, reserved, type, data, size);
 }
 

@@ -10,23 +10,44 @@
 
 namespace fake {
 
+// Every call of the platform layer, and whether the fake can make it fail:
+// releases and plain reads of a value cannot.
+#define FAKE_PLATFORM_CALLS(X)                                                           \
+    X(heap_alloc, true) X(heap_zero_alloc, true) X(heap_grow, true) X(heap_free, false)  \
+    X(MessageBoxA, true)                                                                 \
+    X(FormatMessageA, true) X(LocalFree, false) X(GetLastError, false)                   \
+    X(GetCurrentDirectoryA, true)                                                        \
+    X(FindFirstFileA, true) X(FindClose, false) X(FileTimeToLocalFileTime, true)         \
+    X(FileTimeToSystemTime, true) X(GetFullPathNameA, true) X(GetDriveTypeA, true)       \
+    X(GetLocaleInfoA, true)                                                              \
+    X(GetOpenFileNameA, true) X(CommDlgExtendedError, false)                             \
+    X(SHGetSpecialFolderLocation, true) X(SHGetPathFromIDListA, true)                    \
+    X(SHBrowseForFolderA, true) X(SHGetMalloc, true)                                     \
+    X(malloc_free, false) X(malloc_release, false)                                       \
+    X(OleInitialize, true) X(OleUninitialize, false) X(CoTaskMemFree, false)             \
+    X(RegOpenKeyExA, true) X(RegQueryValueExA, true) X(RegCreateKeyExA, true)            \
+    X(RegSetValueExA, true) X(RegCloseKey, false)
+
 enum call_id {
-    heap_alloc, heap_zero_alloc, heap_grow, heap_free,
-    MessageBoxA,
-    FormatMessageA, LocalFree, GetLastError, GetCurrentDirectoryA,
-    FindFirstFileA, FindClose, FileTimeToLocalFileTime, FileTimeToSystemTime,
-    GetFullPathNameA, GetDriveTypeA, GetLocaleInfoA,
-    GetOpenFileNameA, CommDlgExtendedError,
-    SHGetSpecialFolderLocation, SHGetPathFromIDListA, SHBrowseForFolderA, SHGetMalloc,
-    malloc_free, malloc_release,
-    OleInitialize, OleUninitialize, CoTaskMemFree,
-    RegOpenKeyExA, RegQueryValueExA, RegCreateKeyExA, RegSetValueExA, RegCloseKey,
+#define FAKE_CALL_ID(name, fails) name,
+    FAKE_PLATFORM_CALLS(FAKE_CALL_ID)
+#undef FAKE_CALL_ID
     call_id_count
 };
 
 const char* call_name(call_id id);
-// Calls that can fail; releases and plain reads of a value cannot.
 bool can_fail(call_id id);
+
+// The arguments of every platform call since reset, in order, each as text:
+// numbers, handles and pointers as 0x-prefixed hexadecimal, texts in quotes.
+struct call_made {
+    call_id id;
+    std::vector<std::pair<std::string, std::string>> arguments;  // name, value
+};
+const std::vector<call_made>& calls_made();
+std::string number(unsigned long long value);
+std::string pointer(const void* value);
+std::string quoted(const char* text);  // "null" for a null text
 
 struct resources {
     int heap_blocks;
@@ -105,6 +126,8 @@ void set_shell_path(const std::string& path);
 void set_path_conversion_error(DWORD error);
 void set_ole_success_status(HRESULT status);
 void set_browser_cancels(bool cancels);
+// A failing SHGetSpecialFolderLocation still hands back an item list.
+void set_failed_location_hands_back_list(bool hands_back);
 int shell_calls();  // OLE and shell calls since reset
 
 // Values in place of the platform's.

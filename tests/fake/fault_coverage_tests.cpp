@@ -1,7 +1,9 @@
 // Every failable platform call of each export's main path made to fail in
 // turn, and the error box's own calls failing on top: the export returns its
-// documented failure, shows exactly the box its failure table says, and
-// holds nothing afterwards.
+// documented failure, shows a box exactly when that failure is reported to
+// the user (the dialog exports' failures but a cancel and a sort that ran
+// out of memory; never for the queries and settings), and holds nothing
+// afterwards.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -13,23 +15,13 @@
 #include "exports/dozova.h"
 #include "fake_platform.h"
 #include "process_state.h"
+#include "selection_list.h"
 
 namespace {
 
 HWND owner() { return reinterpret_cast<HWND>(0x777); }
 const char* const caption = "Fault caption";
 int points_visited;
-
-std::string many_names_selection() {
-    std::string s("C:\\Data", 7);
-    s += '\0';
-    for (int i = 0; i < 300; ++i) {
-        s += "n" + std::to_string((i * 31) % 300);
-        s += '\0';
-    }
-    s += '\0';
-    return s;
-}
 
 struct scenario {
     const char* name;
@@ -53,19 +45,17 @@ void run_with_failure(const scenario& s, int nth, fake::call_id extra) {
     int result = s.run();
     fake::call_id failed = fake::failed_call();
     ++points_visited;
-    const char* failed_name = fake::call_name(failed);
+    ROW("%s, call %d (%s) failing%s%s", s.name, nth, fake::call_name(failed),
+        extra == fake::call_id_count ? "" : ", and the box's ", extra == fake::call_id_count ? "" : fake::call_name(extra));
     bool box = failed != fake::call_id_count && s.shows_box(failed);
     bool succeeds = failed == fake::call_id_count || failed == s.recovers;
-    if (!CHECK_EQ(result, succeeds ? s.success : s.failure))
-        printf("      %s, call %d (%s) failing\n", s.name, nth, failed_name);
+    CHECK_EQ(result, succeeds ? s.success : s.failure);
     size_t boxes_expected = box && extra != fake::MessageBoxA ? 1 : 0;
-    if (!CHECK_EQ(fake::boxes().size(), boxes_expected))
-        printf("      %s, call %d (%s) failing\n", s.name, nth, failed_name);
+    CHECK_EQ(fake::boxes().size(), boxes_expected);
     if (box && extra == fake::call_id_count && !fake::boxes().empty())
         CHECK(fake::boxes()[0].owner == owner() && fake::boxes()[0].caption == caption &&
               fake::boxes()[0].style == MB_ICONERROR);
-    if (!CHECK(only_kept_state_held()))
-        printf("      %s, call %d (%s) failing: %s\n", s.name, nth, failed_name, fake::misuse().c_str());
+    CHECK(only_kept_state_held());
 }
 
 void cover(const scenario& s) {
@@ -96,7 +86,7 @@ char probe_text[MAX_PATH];
 
 TEST_CASE("fault coverage: every failable call of every export, in turn") {
     points_visited = 0;
-    const std::string selection = many_names_selection();
+    const std::string selection = make_selection_list("C:\\Data", scrambled_names(300)).bytes;
     const std::vector<scenario> scenarios = {
         {"commdlg_open from Favorites, first use, 300 names sorted",
          [&] { fake::answer_dialogs({{TRUE, selection, 8, 1, 0}}); },

@@ -4,7 +4,7 @@
 
 #include "dialogs/favorites.h"
 #include "dialogs/file_open.h"
-#include "dialogs/selection_sort.h"
+#include "dialogs/file_selection.h"
 #include "fake_platform.h"
 #include "platform/heap.h"
 

@@ -1,6 +1,5 @@
-// The path probes, the decimal separator and the settings through the fake
-// platform layer: failures the real system rarely gives, and every handle
-// and key released.
+// The path probes and the decimal separator through the fake platform layer:
+// failures the real system rarely gives, and every search handle released.
 #include <windows.h>
 
 #include <string>
@@ -39,12 +38,13 @@ TEST_CASE("probes: a failing time conversion makes a found entry not found") {
         {fake::FileTimeToLocalFileTime, 3}, {fake::FileTimeToSystemTime, 3},
     };
     for (const row& r : rows) {
+        ROW("%s #%d failing", fake::call_name(r.failing), r.nth);
         fake::reset();
         fake::set_found_entry(entry_with_times(true, true));
         fake::fail(r.failing, r.nth);
         CHECK_EQ(is_a_file("C:\\entry.txt"), 0);
         CHECK_EQ(fake::calls(fake::FindClose), 1);
-        if (!CHECK(fake::nothing_held())) printf("      %s #%d\n", fake::call_name(r.failing), r.nth);
+        CHECK(fake::nothing_held());
     }
     fake::reset();
     fake::set_found_entry(entry_with_times(true, true));
@@ -54,6 +54,7 @@ TEST_CASE("probes: a failing time conversion makes a found entry not found") {
 
 TEST_CASE("probes: zero access and creation times are not converted") {
     for (int mask = 0; mask < 4; ++mask) {
+        ROW("access time %s, creation time %s", mask & 1 ? "set" : "zero", mask & 2 ? "set" : "zero");
         fake::reset();
         fake::set_found_entry(entry_with_times(mask & 1, mask & 2));
         CHECK_EQ(is_a_file("C:\\entry.txt"), 1);
@@ -65,6 +66,7 @@ TEST_CASE("probes: zero access and creation times are not converted") {
 TEST_CASE("probes: a found entry with a root-like rest is a directory") {
     // The entry's attributes say file; the rest after the drive says root.
     for (const char* path : {"X:\\", "X:/", "\\", "/"}) {
+        ROW("path %s", path);
         fake::reset();
         fake::set_found_entry(entry_with_times(false, false));
         CHECK_EQ(is_a_file(path), 0);
@@ -93,10 +95,11 @@ TEST_CASE("probes: the root rule's full path: 0, 259 and 260 characters") {
         {300, "", 0},
     };
     for (const row& r : rows) {
+        ROW("full path result %lu", r.result);
         fake::reset();
         fake::set_full_path_result(r.result, r.text);
         fake::set_drive_type(DRIVE_REMOTE);
-        if (!CHECK_EQ(directory("\\\\server\\share"), r.expected)) printf("      result %lu\n", r.result);
+        CHECK_EQ(directory("\\\\server\\share"), r.expected);
         CHECK(fake::nothing_held());
     }
 }
@@ -109,6 +112,7 @@ TEST_CASE("probes: a share root is judged by its drive type") {
     const row rows[] = {{DRIVE_UNKNOWN, 0}, {DRIVE_NO_ROOT_DIR, 0}, {DRIVE_REMOVABLE, 1},
                         {DRIVE_FIXED, 1}, {DRIVE_REMOTE, 1}, {DRIVE_CDROM, 1}, {DRIVE_RAMDISK, 1}};
     for (const row& r : rows) {
+        ROW("drive type %u", r.type);
         fake::reset();
         fake::set_full_path_result(15, "\\\\server\\share\\");
         fake::set_drive_type(r.type);
@@ -130,16 +134,18 @@ TEST_CASE("probes: the share-root test's odd forms reach the drive type") {
         {"C:\\dir", 0},             // neither three characters nor a share
     };
     for (const row& r : rows) {
+        ROW("full path %s", r.full.c_str());
         fake::reset();
         fake::set_full_path_result(static_cast<DWORD>(r.full.size()), r.full);
         fake::set_drive_type(DRIVE_REMOTE);
-        if (!CHECK_EQ(directory("\\\\x"), r.expected)) printf("      %s\n", r.full.c_str());
+        CHECK_EQ(directory("\\\\x"), r.expected);
         CHECK_EQ(fake::calls(fake::GetDriveTypeA), r.expected);
     }
 }
 
 TEST_CASE("probes: no lookup at all for wildcards, bare drives, or a root without a separator") {
     for (const char* path : {"C:\\*.txt", "a?b", "C:"}) {
+        ROW("path %s", path);
         fake::reset();
         CHECK_EQ(directory(path), 0);
         CHECK_EQ(is_a_file(path), 0);
@@ -168,30 +174,6 @@ TEST_CASE("decimal_pt: a failing locale call gives 0 and an empty text") {
     CHECK_EQ(decimal_pt(buffer, sizeof buffer), 0);
     CHECK_EQ(buffer[0], '\0');
     CHECK_EQ(buffer[1], 'y');
-}
-
-TEST_CASE("settings: each failing registry call gives the documented result, keys closed") {
-    fake::reset();
-    REQUIRE(put_kiv_settings_double("Fake value", 4.0) == -1);
-    struct row {
-        fake::call_id failing;
-        bool reading;
-    };
-    const row rows[] = {{fake::RegOpenKeyExA, true}, {fake::RegQueryValueExA, true},
-                        {fake::RegCreateKeyExA, false}, {fake::RegSetValueExA, false}};
-    for (const row& r : rows) {
-        fake::reset();
-        fake::fail(r.failing);
-        if (r.reading) CHECK_EQ(get_kiv_settings_double("Fake value", -3.0), -3.0);
-        else CHECK_EQ(put_kiv_settings_double("Fake value", 8.0), 0);
-        bool opened = r.failing == fake::RegQueryValueExA || r.failing == fake::RegSetValueExA;
-        CHECK_EQ(fake::calls(fake::RegCloseKey), opened ? 1 : 0);
-        if (!CHECK(fake::nothing_held())) printf("      failing %s\n", fake::call_name(r.failing));
-    }
-    fake::reset();
-    CHECK_EQ(get_kiv_settings_double("Fake value", -3.0), 4.0);
-    CHECK_EQ(fake::calls(fake::RegCloseKey), 1);
-    CHECK(fake::nothing_held());
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }

@@ -2,11 +2,14 @@
 
 #include <windows.h>
 
+#include <stdarg.h>
+
 namespace check {
 
 static test_case* first_case;
 static test_case* last_case;
 static bool failed;
+static row_context* innermost_row;
 
 registrar::registrar(test_case* c) {
     if (last_case) last_case->next = c;
@@ -14,36 +17,64 @@ registrar::registrar(test_case* c) {
     last_case = c;
 }
 
+row_context::row_context(const char* format, ...) : outer_(innermost_row) {
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(text_, sizeof text_, format, arguments);
+    va_end(arguments);
+    innermost_row = this;
+}
+
+row_context::~row_context() { innermost_row = outer_; }
+
+
 void note_failure(const char* file, int line, const char* what) {
     failed = true;
     const char* base = strrchr(file, '/');
     printf("    FAILED %s:%d: %s\n", base ? base + 1 : file, line, what);
+    // Outermost row first.
+    const row_context* rows[16];
+    int count = 0;
+    for (const row_context* r = innermost_row; r && count < 16; r = r->outer_) rows[count++] = r;
+    while (count > 0) printf("      in row: %s\n", rows[--count]->text_);
     fflush(stdout);
 }
 
-bool current_failed() { return failed; }
+void print_sides_begin() { printf("      left:  "); }
+void print_sides_middle() { printf("\n      right: "); }
+void print_sides_end() { printf("\n"); }
 
 void print_value(long long v) { printf("%lld (0x%llx)", v, v); }
 void print_value(unsigned long long v) { printf("%llu (0x%llx)", v, v); }
 void print_value(const void* v) { printf("%p", v); }
 void print_value(double v) { printf("%.17g", v); }
-void print_value(const char* v) {
-    if (v == nullptr) {
-        printf("(null)");
-        return;
-    }
+
+static void print_bytes(const char* bytes, size_t n) {
     putchar('"');
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(v); *p; ++p) {
-        if (*p >= 0x20 && *p < 0x7F) putchar(*p);
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes); n > 0; ++p, --n) {
+        if (*p >= 0x20 && *p < 0x7F && *p != '"' && *p != '\\') putchar(*p);
+        else if (*p == '"' || *p == '\\') printf("\\%c", *p);
         else printf("\\x%02x", *p);
     }
     putchar('"');
 }
 
+void print_value(const char* v) {
+    if (v == nullptr) printf("(null)");
+    else print_bytes(v, strlen(v));
+}
+
+void print_value(const std::string& v) {
+    print_bytes(v.data(), v.size());
+    printf(" (%zu bytes)", v.size());
+}
+
 static int watchdog_seconds;
+static HANDLE run_finished;
 
 static DWORD WINAPI watchdog(LPVOID) {
-    Sleep(static_cast<DWORD>(watchdog_seconds) * 1000);
+    if (WaitForSingleObject(run_finished, static_cast<DWORD>(watchdog_seconds) * 1000) == WAIT_OBJECT_0)
+        return 0;
     printf("TIMED OUT after %d s\n", watchdog_seconds);
     fflush(stdout);
     ExitProcess(3);
@@ -63,7 +94,8 @@ int run_all(int argc, char** argv, int timeout_seconds) {
         return 0;
     }
     watchdog_seconds = timeout_seconds;
-    CloseHandle(CreateThread(nullptr, 0, watchdog, nullptr, 0, nullptr));
+    run_finished = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE watchdog_thread = CreateThread(nullptr, 0, watchdog, nullptr, 0, nullptr);
     int passed = 0, failures = 0;
     for (test_case* c = first_case; c; c = c->next) {
         if (!selected(c->name, argc, argv)) continue;
@@ -74,6 +106,12 @@ int run_all(int argc, char** argv, int timeout_seconds) {
         else ++passed;
     }
     printf("%d passed, %d failed\n", passed, failures);
+    // The watchdog ends before the process does: under Wine a 32-bit process
+    // that exits while another of its threads waits crashes now and then.
+    SetEvent(run_finished);
+    WaitForSingleObject(watchdog_thread, INFINITE);
+    CloseHandle(watchdog_thread);
+    CloseHandle(run_finished);
     return failures == 0 && passed > 0 ? 0 : 1;
 }
 

@@ -1,9 +1,12 @@
 // A small test harness for the Windows test programs: named cases, checks that
-// report file and line, a filter on the command line, a watchdog that ends a
-// hung run, and the closing line "N passed, N failed".
+// report file and line, rows that name themselves in every failure inside
+// them, a filter on the command line, a watchdog that ends a hung run, and the
+// closing line "N passed, N failed".
 #pragma once
 #include <stdio.h>
 #include <string.h>
+
+#include <string>
 
 namespace check {
 
@@ -20,7 +23,21 @@ struct registrar {
 };
 
 void note_failure(const char* file, int line, const char* what);
-bool current_failed();
+
+// While it lives, every failure message ends with its text, after those of
+// the rows around it: the row of a table a check belongs to.
+class row_context {
+public:
+    row_context(const char* format, ...) __attribute__((format(gnu_printf, 2, 3)));
+    ~row_context();
+    row_context(const row_context&) = delete;
+    row_context& operator=(const row_context&) = delete;
+
+private:
+    friend void note_failure(const char*, int, const char*);
+    char text_[256];
+    row_context* outer_;
+};
 
 // Runs every case whose name starts with one of the arguments (all without
 // arguments, --list lists them); the process ends after timeout_seconds.
@@ -39,10 +56,14 @@ int run_all(int argc, char** argv, int timeout_seconds);
         &CHECK_JOIN(test_case_, __LINE__)};                                          \
     static void CHECK_JOIN(test_body_, __LINE__)()
 
+// Names the rest of the enclosing scope as one row: ROW("size %d", size).
+#define ROW(...) check::row_context CHECK_JOIN(row_context_, __LINE__)(__VA_ARGS__)
+
 #define CHECK(condition)                                                             \
     ((condition) ? true : (check::note_failure(__FILE__, __LINE__, #condition), false))
 
-// Integers, pointers and texts (const char* compares as text).
+// Integers, pointers and texts: const char* compares as text up to its NUL,
+// std::string byte for byte, NULs included.
 #define CHECK_EQ(a, b) check::expect_equal(__FILE__, __LINE__, #a, #b, (a), (b))
 
 // Stops the current case when the condition fails.
@@ -56,6 +77,7 @@ namespace check {
 void print_value(long long v);
 void print_value(unsigned long long v);
 void print_value(const char* v);
+void print_value(const std::string& v);
 void print_value(const void* v);
 void print_value(double v);
 
@@ -71,18 +93,22 @@ inline bool equal_values(const char* a, const char* b) {
     return (a == nullptr || b == nullptr) ? a == b : strcmp(a, b) == 0;
 }
 
+// Prints the two sides of a failed comparison below its failure line.
+void print_sides_begin();
+void print_sides_middle();
+void print_sides_end();
+
 template <typename A, typename B>
 bool expect_equal(const char* file, int line, const char* a_text, const char* b_text, A a, B b) {
     using common = decltype(true ? a : b);
     if (equal_values(static_cast<common>(a), static_cast<common>(b))) return true;
-    char what[512];
-    snprintf(what, sizeof what, "%s == %s", a_text, b_text);
-    note_failure(file, line, what);
-    printf("      left:  ");
+    std::string what = std::string(a_text) + " == " + b_text;
+    note_failure(file, line, what.c_str());
+    print_sides_begin();
     print_value(static_cast<common>(a));
-    printf("\n      right: ");
+    print_sides_middle();
     print_value(static_cast<common>(b));
-    printf("\n");
+    print_sides_end();
     return false;
 }
 

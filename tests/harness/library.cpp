@@ -34,18 +34,20 @@ const library& dozova() {
         printf("cannot load %s (error %lu)\n", dll_path().c_str(), GetLastError());
         ExitProcess(2);
     }
-    find_export(lib.module, "dozova_version", lib.dozova_version);
-    find_export(lib.module, "favorites_path", lib.favorites_path);
-    find_export(lib.module, "commdlg_open", lib.commdlg_open);
-    find_export(lib.module, "browse_folder", lib.browse_folder);
-    find_export(lib.module, "is_a_directory", lib.is_a_directory);
-    find_export(lib.module, "is_a_file", lib.is_a_file);
-    find_export(lib.module, "is_uppercase", lib.is_uppercase);
-    find_export(lib.module, "is_lowercase", lib.is_lowercase);
-    find_export(lib.module, "is_mixed_case", lib.is_mixed_case);
-    find_export(lib.module, "decimal_pt", lib.decimal_pt);
-    find_export(lib.module, "get_kiv_settings_double", lib.get_kiv_settings_double);
-    find_export(lib.module, "put_kiv_settings_double", lib.put_kiv_settings_double);
+#define FIND_EXPORT(name) find_export(lib.module, #name, lib.name)
+    FIND_EXPORT(dozova_version);
+    FIND_EXPORT(favorites_path);
+    FIND_EXPORT(commdlg_open);
+    FIND_EXPORT(browse_folder);
+    FIND_EXPORT(is_a_directory);
+    FIND_EXPORT(is_a_file);
+    FIND_EXPORT(is_uppercase);
+    FIND_EXPORT(is_lowercase);
+    FIND_EXPORT(is_mixed_case);
+    FIND_EXPORT(decimal_pt);
+    FIND_EXPORT(get_kiv_settings_double);
+    FIND_EXPORT(put_kiv_settings_double);
+#undef FIND_EXPORT
     return lib;
 }
 

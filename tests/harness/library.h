@@ -7,33 +7,23 @@
 
 #include <string>
 
-typedef int(__stdcall* dozova_version_fn)(char*, int);
-typedef int(__stdcall* favorites_path_fn)(HWND, const char*, char*);
-typedef int(__stdcall* commdlg_open_fn)(HWND, const char*, unsigned int, const char*, int,
-                                        const char*, unsigned int, char*, int);
-typedef int(__stdcall* browse_folder_fn)(HWND, const char*, char*);
-typedef int(__stdcall* is_a_directory_fn)(char*);
-typedef int(__stdcall* is_a_file_fn)(const char*);
-typedef int(__stdcall* character_test_fn)(int);
-typedef int(__stdcall* is_mixed_case_fn)(int, int);
-typedef int(__stdcall* decimal_pt_fn)(char*, int);
-typedef double(__stdcall* get_kiv_settings_double_fn)(const char*, double);
-typedef int(__stdcall* put_kiv_settings_double_fn)(const char*, double);
+#include "exports/dozova.h"
 
+// The exports, each as a pointer of the type dozova.h declares it with.
 struct library {
     HMODULE module;
-    dozova_version_fn dozova_version;
-    favorites_path_fn favorites_path;
-    commdlg_open_fn commdlg_open;
-    browse_folder_fn browse_folder;
-    is_a_directory_fn is_a_directory;
-    is_a_file_fn is_a_file;
-    character_test_fn is_uppercase;
-    character_test_fn is_lowercase;
-    is_mixed_case_fn is_mixed_case;
-    decimal_pt_fn decimal_pt;
-    get_kiv_settings_double_fn get_kiv_settings_double;
-    put_kiv_settings_double_fn put_kiv_settings_double;
+    decltype(&::dozova_version) dozova_version;
+    decltype(&::favorites_path) favorites_path;
+    decltype(&::commdlg_open) commdlg_open;
+    decltype(&::browse_folder) browse_folder;
+    decltype(&::is_a_directory) is_a_directory;
+    decltype(&::is_a_file) is_a_file;
+    decltype(&::is_uppercase) is_uppercase;
+    decltype(&::is_lowercase) is_lowercase;
+    decltype(&::is_mixed_case) is_mixed_case;
+    decltype(&::decimal_pt) decimal_pt;
+    decltype(&::get_kiv_settings_double) get_kiv_settings_double;
+    decltype(&::put_kiv_settings_double) put_kiv_settings_double;
 };
 
 struct declared_export {

@@ -107,20 +107,19 @@ TEST_CASE("dozova.bas: every export declared once, each with the export's argume
     REQUIRE(CHECK_EQ(pe.exports.size(), 12u));
     CHECK_EQ(declared.size(), pe.exports.size());
     for (const pe_export& e : pe.exports) {
+        ROW("export %s", e.name.c_str());
         auto d = declared.find(e.name);
-        if (!CHECK(d != declared.end())) {
-            printf("      %s not declared\n", e.name.c_str());
-            continue;
-        }
+        if (!CHECK(d != declared.end())) continue;
         CHECK_EQ(lower(d->second.lib).c_str(), "dozova.dll");
-        if (!CHECK_EQ(d->second.argument_bytes, sizes[e.name])) printf("      in %s\n", e.name.c_str());
+        CHECK_EQ(d->second.argument_bytes, sizes[e.name]);
         const char* result = e.name == "get_kiv_settings_double" ? "double" : "long";
         CHECK_EQ(d->second.result.c_str(), result);
     }
     for (const auto& d : declared) {
+        ROW("declaration of %s", d.first.c_str());
         bool exported = false;
         for (const pe_export& e : pe.exports) exported = exported || e.name == d.first;
-        if (!CHECK(exported)) printf("      %s is declared but not exported\n", d.first.c_str());
+        CHECK(exported);
     }
 }
 

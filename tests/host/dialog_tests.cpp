@@ -29,6 +29,11 @@ void make_files(const char* folder, const std::vector<const char*>& names) {
 
 std::string bytes(const char* p, size_t n) { return std::string(p, n); }
 
+std::string lower(std::string text) {
+    CharLowerBuffA(&text[0], static_cast<DWORD>(text.size()));
+    return text;
+}
+
 // What the person did in the dialog, and what the second thread saw there.
 struct dialog_visit {
     bool opened = false;
@@ -80,16 +85,15 @@ TEST_CASE("commdlg_open: the typical request, in each sort order") {
     };
     const row rows[] = {{0, ascending}, {2, dialog_order}, {1, descending}, {-1, descending}, {7, descending}};
     for (const row& r : rows) {
+        ROW("sort order %d", r.sort_order);
         static char buffer[8192];
         memset(buffer, 'x', sizeof buffer);
         dialog_visit visit;
         visit.typed = "\"notes.txt\" \"Alpha.txt\" \"beta.txt\"";
         int result = open_dialog(visit, multi, filter, 0, "C:\\Data", sizeof buffer, buffer, r.sort_order);
         REQUIRE(visit.opened);
-        if (!CHECK_EQ(result, 1)) printf("      sort order %d\n", r.sort_order);
-        if (!CHECK_EQ(bytes(buffer, 38).c_str(), r.expected.c_str()) ||
-            !CHECK(bytes(buffer, 38) == r.expected))
-            printf("      sort order %d\n", r.sort_order);
+        CHECK_EQ(result, 1);
+        CHECK_EQ(bytes(buffer, 38), r.expected);
     }
 }
 
@@ -97,12 +101,13 @@ TEST_CASE("commdlg_open: names fold to lower case, punctuation before letters") 
     make_files("C:\\Fold", {"b.txt", "A.txt", "_x.txt", "a2.txt"});
     static char buffer[4096];
     for (int sort_order : {0, 1}) {
+        ROW("sort order %d", sort_order);
         dialog_visit visit;
         visit.typed = "\"b.txt\" \"A.txt\" \"_x.txt\" \"a2.txt\"";
         REQUIRE(open_dialog(visit, multi, filter, 0, "C:\\Fold", sizeof buffer, buffer, sort_order) == 1);
         std::string expected = sort_order == 0 ? std::string("C:\\Fold\0_x.txt\0A.txt\0a2.txt\0b.txt\0\0", 36)
                                                : std::string("C:\\Fold\0b.txt\0a2.txt\0A.txt\0_x.txt\0\0", 36);
-        CHECK(bytes(buffer, 36) == expected);
+        CHECK_EQ(bytes(buffer, 36), expected);
     }
 }
 
@@ -177,13 +182,13 @@ TEST_CASE("commdlg_open: the start folder shown: Favorites, a given folder, the 
         {0, "", "C:\\Current"},
     };
     for (const row& r : rows) {
+        ROW("start_in_favorites %d, initial_dir %s", r.start_in_favorites, r.initial_dir ? r.initial_dir : "(null)");
         // Wine's dialog leaves the current directory where it browsed, even on cancel.
         REQUIRE(SetCurrentDirectoryA("C:\\Current"));
         dialog_visit visit;
         open_dialog(visit, multi, filter, r.start_in_favorites, r.initial_dir, sizeof buffer, buffer, 0);
         REQUIRE(visit.opened);
-        if (!CHECK(lstrcmpiA(visit.folder_shown, r.shown) == 0))
-            printf("      shown %s, expected %s\n", visit.folder_shown, r.shown);
+        CHECK_EQ(lower(visit.folder_shown), lower(r.shown));
     }
 }
 
@@ -200,6 +205,7 @@ TEST_CASE("favorites_path: the shell's Favorites folder, the same text twice") {
 
 TEST_CASE("browse_folder: OK gives the default selection's path, cancel 0 and no box") {
     for (bool ok : {true, false}) {
+        ROW("%s", ok ? "OK" : "cancel");
         char path[MAX_PATH];
         memset(path, 'G', sizeof path);
         bool opened = false;

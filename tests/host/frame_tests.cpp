@@ -24,7 +24,8 @@ uint32_t word(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uin
 TEST_CASE("exports: every declared name is found, no decorated name is") {
     HMODULE module = dozova().module;
     for (const declared_export& e : declared_exports) {
-        if (!CHECK(GetProcAddress(module, e.name) != nullptr)) printf("      missing %s\n", e.name);
+        ROW("%s", e.name);
+        CHECK(GetProcAddress(module, e.name) != nullptr);
         std::string decorated = std::string(e.name) + "@" + std::to_string(e.argument_bytes);
         CHECK(GetProcAddress(module, decorated.c_str()) == nullptr);
         CHECK(GetProcAddress(module, ("_" + decorated).c_str()) == nullptr);
@@ -67,6 +68,7 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
     };
     for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
         const call& c = calls[i];
+        ROW("%s", c.name);
         REQUIRE(strcmp(c.name, declared_exports[i].name) == 0);
         beside_thread canceller{};
         if (c.opens_dialog) {
@@ -81,7 +83,7 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
             reinterpret_cast<const void*>(GetProcAddress(module, c.name)), c.words.data(),
             static_cast<uint32_t>(c.words.size()), c.returns_double);
         if (c.opens_dialog) canceller.join();
-        if (!CHECK_EQ(removed, declared_exports[i].argument_bytes)) printf("      in %s\n", c.name);
+        CHECK_EQ(removed, declared_exports[i].argument_bytes);
     }
 }
 
@@ -102,6 +104,7 @@ TEST_CASE("pe: export table named DOZOVA.dll, names alphabetical, ordinals from 
     CHECK_EQ(pe.exported_functions, 12u);
     REQUIRE(CHECK_EQ(pe.exports.size(), 12u));
     for (size_t i = 0; i < pe.exports.size(); ++i) {
+        ROW("export %zu", i + 1);
         CHECK_EQ(pe.exports[i].name.c_str(), declared_exports[i].name);
         CHECK_EQ(pe.exports[i].ordinal, static_cast<DWORD>(i + 1));
     }
@@ -128,15 +131,15 @@ TEST_CASE("pe: imports only the six system DLLs, and only the calls the library 
     for (const pe_import& import : pe.imports) {
         std::string dll = import.dll;
         std::transform(dll.begin(), dll.end(), dll.begin(), ::toupper);
+        ROW("imports of %s", dll.c_str());
         seen.insert(dll);
         auto entry = std::find_if(allowed.begin(), allowed.end(),
                                   [&](const auto& a) { return a.first == dll; });
-        if (!CHECK(entry != allowed.end())) {
-            printf("      unexpected import of %s\n", dll.c_str());
-            continue;
+        if (!CHECK(entry != allowed.end())) continue;
+        for (const std::string& f : import.functions) {
+            ROW("%s", f.c_str());
+            CHECK(entry->second.count(f));
         }
-        for (const std::string& f : import.functions)
-            if (!CHECK(entry->second.count(f))) printf("      unexpected %s!%s\n", dll.c_str(), f.c_str());
     }
     CHECK_EQ(seen.size(), allowed.size());
 }
@@ -200,9 +203,10 @@ TEST_CASE("version: resource 1 in US English with the fixed part as released") {
         {"ProductVersion", "1, 0, 5, 0"}, {"SpecialBuild", ""},
     };
     for (const field& f : fields) {
+        ROW("%s", f.name);
         bool present = false;
         std::string value = version_string(block, f.name, &present);
-        if (!CHECK(present)) printf("      %s missing\n", f.name);
+        CHECK(present);
         CHECK_EQ(value.c_str(), f.value);
     }
 
@@ -232,17 +236,14 @@ TEST_CASE("dozova_version: bytes written for each size, nothing past the buffer"
         {8, 8, "1.05\0\0\0\0"},
     };
     for (const row& r : rows) {
+        ROW("size %d", r.size);
         char buffer[16];
         memset(buffer, 0xAB, sizeof buffer);
         int result = dozova().dozova_version(buffer, r.size);
-        if (!CHECK_EQ(result, r.result)) printf("      size %d\n", r.size);
+        CHECK_EQ(result, r.result);
         int written = r.size > 0 ? r.size : 0;
-        if (!CHECK(memcmp(buffer, r.bytes, written) == 0)) printf("      size %d\n", r.size);
-        for (int i = written; i < 16; ++i)
-            if (!CHECK_EQ(static_cast<unsigned char>(buffer[i]), 0xABu)) {
-                printf("      size %d, byte %d\n", r.size, i);
-                break;
-            }
+        CHECK_EQ(std::string(buffer, written), std::string(r.bytes, written));
+        CHECK_EQ(std::string(buffer + written, 16 - written), std::string(16 - written, '\xAB'));
     }
 }
 

@@ -6,25 +6,19 @@
 #include <vector>
 
 #include "counting_heap.h"
-#include "dialogs/selection_sort.h"
-#include "selection_fixture.h"
+#include "dialogs/file_selection.h"
+#include "selection_list.h"
 
 namespace {
 
 using names = std::vector<std::string>;
 
 names sorted_with(const names& input, int sign) {
-    selection s = make_selection("C:\\Data", input);
+    selection_list s = make_selection_list("C:\\Data", input);
     selection_sort_sign = sign;
-    EXPECT_EQ(sort_file_selection(s.bytes.data(), static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
-    EXPECT_EQ(std::string(s.bytes.data()), "C:\\Data");
+    EXPECT_EQ(sort_file_selection(&s.bytes[0], static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
+    EXPECT_EQ(std::string(s.bytes.c_str()), "C:\\Data");
     return names_in(s.bytes, s.name_offset);
-}
-
-names many_names(size_t count) {
-    names out;
-    for (size_t i = 0; i < count; ++i) out.push_back("file" + std::to_string((i * 7919) % count) + ".txt");
-    return out;
 }
 
 }  // namespace
@@ -46,13 +40,11 @@ TEST(SortFileSelection, HighBytesSortByRawValue) {
 }
 
 TEST(SortFileSelection, SpanAndBytesAroundTheListStayTheSame) {
-    selection s = make_selection("C:\\Data", {"c", "bb", "A"});
-    std::vector<char> framed(s.bytes);
-    framed.insert(framed.end(), {'t', 'a', 'i', 'l'});
+    selection_list s = make_selection_list("C:\\Data", {"c", "bb", "A"});
+    std::string framed = s.bytes + "tail";
     selection_sort_sign = 1;
-    ASSERT_EQ(sort_file_selection(framed.data(), static_cast<unsigned>(framed.size()), s.name_offset), 1);
-    std::string expected = std::string("C:\\Data\0A\0bb\0c\0\0tail", 20);
-    EXPECT_EQ(std::string(framed.data(), framed.size()), expected);
+    ASSERT_EQ(sort_file_selection(&framed[0], static_cast<unsigned>(framed.size()), s.name_offset), 1);
+    EXPECT_EQ(framed, std::string("C:\\Data\0A\0bb\0c\0\0tail", 20));
 }
 
 TEST(SortFileSelection, OneNameFollowedByTwoNulsIsUnchanged) {
@@ -81,13 +73,14 @@ TEST(SortFileSelection, OneCopyPerNameAndTheListDoublesFrom256) {
         long grows;
     };
     for (row r : {row{1, 0}, row{256, 0}, row{257, 1}, row{512, 1}, row{513, 2}, row{5000, 5}}) {
-        selection s = make_selection("C:\\Data", many_names(r.names));
+        SCOPED_TRACE(testing::Message() << r.names << " names");
+        selection_list s = make_selection_list("C:\\Data", scrambled_names(r.names));
         counting_heap::reset();
         long live = counting_heap::live_blocks();
         selection_sort_sign = 1;
-        ASSERT_EQ(sort_file_selection(s.bytes.data(), static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
-        EXPECT_EQ(counting_heap::grows(), r.grows) << r.names;
-        EXPECT_EQ(counting_heap::allocations(), 1 + static_cast<long>(r.names) + r.grows) << r.names;
+        ASSERT_EQ(sort_file_selection(&s.bytes[0], static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
+        EXPECT_EQ(counting_heap::grows(), r.grows);
+        EXPECT_EQ(counting_heap::allocations(), 1 + static_cast<long>(r.names) + r.grows);
         EXPECT_EQ(counting_heap::live_blocks(), live);
         names out = names_in(s.bytes, s.name_offset);
         EXPECT_TRUE(std::is_sorted(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
@@ -97,21 +90,22 @@ TEST(SortFileSelection, OneCopyPerNameAndTheListDoublesFrom256) {
 }
 
 TEST(SortFileSelection, EveryAllocationFailureLeavesTheBufferAndFreesAll) {
-    selection s = make_selection("C:\\Data", many_names(300));
-    const std::vector<char> original = s.bytes;
+    selection_list s = make_selection_list("C:\\Data", scrambled_names(300));
+    const std::string original = s.bytes;
     counting_heap::reset();
     selection_sort_sign = 1;
-    ASSERT_EQ(sort_file_selection(s.bytes.data(), static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
+    ASSERT_EQ(sort_file_selection(&s.bytes[0], static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
     long total = counting_heap::allocations();
     ASSERT_EQ(total, 1 + 300 + 1);
     for (long nth = 1; nth <= total; ++nth) {
-        std::vector<char> bytes = original;
+        SCOPED_TRACE(testing::Message() << "allocation " << nth << " failing");
+        std::string bytes = original;
         long live = counting_heap::live_blocks();
         counting_heap::reset();
         counting_heap::fail_allocation(nth);
-        EXPECT_EQ(sort_file_selection(bytes.data(), static_cast<unsigned>(bytes.size()), s.name_offset), 0) << nth;
-        EXPECT_EQ(bytes, original) << nth;
-        EXPECT_EQ(counting_heap::live_blocks(), live) << nth;
+        EXPECT_EQ(sort_file_selection(&bytes[0], static_cast<unsigned>(bytes.size()), s.name_offset), 0);
+        EXPECT_EQ(bytes, original);
+        EXPECT_EQ(counting_heap::live_blocks(), live);
     }
     counting_heap::reset();
 }
@@ -124,11 +118,12 @@ TEST(SortFileSelection, AListCutOffAtTheBufferEndIsLeftAlone) {
         std::string("C:\\Data\0", 8),                 // offset at the end
     };
     for (const std::string& cut : cut_offs) {
-        std::vector<char> bytes(cut.begin(), cut.end());
+        SCOPED_TRACE(testing::Message() << cut.size() << "-byte list");
+        std::string bytes = cut;
         long live = counting_heap::live_blocks();
         counting_heap::reset();
-        EXPECT_EQ(sort_file_selection(bytes.data(), static_cast<unsigned>(bytes.size()), 8), 0);
-        EXPECT_EQ(std::string(bytes.data(), bytes.size()), cut);
+        EXPECT_EQ(sort_file_selection(&bytes[0], static_cast<unsigned>(bytes.size()), 8), 0);
+        EXPECT_EQ(bytes, cut);
         EXPECT_EQ(counting_heap::allocations(), 0);
         EXPECT_EQ(counting_heap::live_blocks(), live);
     }

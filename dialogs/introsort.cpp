@@ -1,15 +1,11 @@
 // Introsort: quicksort on a median of three, heapsort once the depth runs out,
-// insertion sort for short runs. It works in place, so the sort allocates
-// nothing beyond the name copies.
-#include "dialogs/name_sort.h"
-
-#include "dialogs/selection_sort.h"
+// insertion sort for short runs. It works in place, so the selection sort
+// allocates nothing beyond its name copies.
+#include "dialogs/introsort.h"
 
 namespace {
 
 constexpr size_t short_run = 16;
-
-inline bool before(const char* a, const char* b) { return compare_file_names(a, b) < 0; }
 
 inline void swap_names(char** a, char** b) {
     char* t = *a;
@@ -17,65 +13,65 @@ inline void swap_names(char** a, char** b) {
     *b = t;
 }
 
-void insertion_sort(char** names, size_t count) {
+void insertion_sort(char** names, size_t count, name_comparison compare) {
     for (size_t i = 1; i < count; ++i) {
         char* name = names[i];
         size_t j = i;
-        for (; j > 0 && before(name, names[j - 1]); --j) names[j] = names[j - 1];
+        for (; j > 0 && compare(name, names[j - 1]) < 0; --j) names[j] = names[j - 1];
         names[j] = name;
     }
 }
 
-void sift_down(char** names, size_t root, size_t count) {
+void sift_down(char** names, size_t root, size_t count, name_comparison compare) {
     char* name = names[root];
     for (;;) {
         size_t child = 2 * root + 1;
         if (child >= count) break;
-        if (child + 1 < count && before(names[child], names[child + 1])) ++child;
-        if (!before(name, names[child])) break;
+        if (child + 1 < count && compare(names[child], names[child + 1]) < 0) ++child;
+        if (compare(name, names[child]) >= 0) break;
         names[root] = names[child];
         root = child;
     }
     names[root] = name;
 }
 
-void heap_sort(char** names, size_t count) {
-    for (size_t i = count / 2; i-- > 0;) sift_down(names, i, count);
+void heap_sort(char** names, size_t count, name_comparison compare) {
+    for (size_t i = count / 2; i-- > 0;) sift_down(names, i, count, compare);
     for (size_t end = count; end-- > 1;) {
         swap_names(&names[0], &names[end]);
-        sift_down(names, 0, end);
+        sift_down(names, 0, end, compare);
     }
 }
 
 // Puts the median of first, middle and last at first.
-void median_to_front(char** names, size_t count) {
+void median_to_front(char** names, size_t count, name_comparison compare) {
     char** a = names + 1;
     char** b = names + count / 2;
     char** c = names + count - 1;
-    if (before(*b, *a)) swap_names(a, b);
-    if (before(*c, *b)) {
+    if (compare(*b, *a) < 0) swap_names(a, b);
+    if (compare(*c, *b) < 0) {
         swap_names(b, c);
-        if (before(*b, *a)) swap_names(a, b);
+        if (compare(*b, *a) < 0) swap_names(a, b);
     }
     swap_names(names, b);
 }
 
-void intro_sort(char** names, size_t count, int depth) {
+void intro_sort(char** names, size_t count, int depth, name_comparison compare) {
     while (count > short_run) {
         if (depth-- == 0) {
-            heap_sort(names, count);
+            heap_sort(names, count, compare);
             return;
         }
-        median_to_front(names, count);
+        median_to_front(names, count, compare);
         char* pivot = names[0];
         size_t low = 1;
         size_t high = count;
         // Hoare partition around the pivot at names[0]; equal names stop both
         // scans, which keeps runs of equal names balanced.
         for (;;) {
-            while (before(names[low], pivot)) ++low;
+            while (compare(names[low], pivot) < 0) ++low;
             --high;
-            while (before(pivot, names[high])) --high;
+            while (compare(pivot, names[high]) < 0) --high;
             if (low >= high) break;
             swap_names(&names[low], &names[high]);
             ++low;
@@ -85,21 +81,21 @@ void intro_sort(char** names, size_t count, int depth) {
         size_t left = high;
         size_t right = count - high - 1;
         if (left < right) {
-            intro_sort(names, left, depth);
+            intro_sort(names, left, depth, compare);
             names += high + 1;
             count = right;
         } else {
-            intro_sort(names + high + 1, right, depth);
+            intro_sort(names + high + 1, right, depth, compare);
             count = left;
         }
     }
-    insertion_sort(names, count);
+    insertion_sort(names, count, compare);
 }
 
 }  // namespace
 
-void sort_names(char** names, size_t count) {
+void introsort_names(char** names, size_t count, name_comparison compare) {
     int depth = 0;
     for (size_t n = count; n > 1; n >>= 1) depth += 2;
-    intro_sort(names, count, depth);
+    intro_sort(names, count, depth, compare);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "counting_heap.h"
-#include "dialogs/filter_text.h"
+#include "dialogs/filter_list.h"
 #include "platform/heap.h"
 
 namespace {

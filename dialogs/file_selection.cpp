@@ -1,9 +1,9 @@
-#include "dialogs/selection_sort.h"
+#include "dialogs/file_selection.h"
 
+#include "common/char_classes.h"
 #include "common/text.h"
-#include "dialogs/name_sort.h"
+#include "dialogs/introsort.h"
 #include "platform/heap.h"
-#include "queries/char_classes.h"
 
 int selection_sort_sign;
 
@@ -35,9 +35,13 @@ namespace {
 
 constexpr size_t initial_name_capacity = 256;
 
+// The name list and the copies collected so far; freed once, when the sort ends.
 struct name_list_guard {
     char** list;
     size_t count;
+    explicit name_list_guard(char** acquired) : list(acquired), count(0) {}
+    name_list_guard(const name_list_guard&) = delete;
+    name_list_guard& operator=(const name_list_guard&) = delete;
     ~name_list_guard() {
         if (list) free_name_list(list, count);
     }
@@ -61,7 +65,7 @@ int sort_file_selection(char* file_buffer, unsigned int file_buffer_size, unsign
     if (!list_ends_inside(file_buffer, file_buffer_size, name_offset)) return 0;
 
     size_t capacity = initial_name_capacity;
-    name_list_guard names{static_cast<char**>(platform::heap_alloc(capacity * sizeof(char*))), 0};
+    name_list_guard names{static_cast<char**>(platform::heap_alloc(capacity * sizeof(char*)))};
     if (names.list == nullptr) return 0;
 
     const char* cursor = file_buffer + name_offset;
@@ -80,7 +84,7 @@ int sort_file_selection(char* file_buffer, unsigned int file_buffer_size, unsign
         cursor += size;
     } while (*cursor != '\0');
 
-    if (names.count > 1) sort_names(names.list, names.count);
+    if (names.count > 1) introsort_names(names.list, names.count, compare_file_names);
 
     char* out = file_buffer + name_offset;
     for (size_t i = 0; i < names.count; ++i) out += text_copy(out, names.list[i]);

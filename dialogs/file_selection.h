@@ -1,4 +1,5 @@
-// Sorting the names of a multi-selection in place, without regard to case.
+// The names of the file dialog's multi-selection, sorted in place without
+// regard to case.
 #pragma once
 #include <stddef.h>
 

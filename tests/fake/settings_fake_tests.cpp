@@ -1,0 +1,34 @@
+// The settings through the fake platform layer: every failing registry call
+// gives the documented result, and every key is closed.
+#include <windows.h>
+
+#include "check.h"
+#include "exports/dozova.h"
+#include "fake_platform.h"
+
+TEST_CASE("settings: each failing registry call gives the documented result, keys closed") {
+    fake::reset();
+    REQUIRE(put_kiv_settings_double("Fake value", 4.0) == -1);
+    struct row {
+        fake::call_id failing;
+        bool reading;
+    };
+    const row rows[] = {{fake::RegOpenKeyExA, true}, {fake::RegQueryValueExA, true},
+                        {fake::RegCreateKeyExA, false}, {fake::RegSetValueExA, false}};
+    for (const row& r : rows) {
+        ROW("%s failing", fake::call_name(r.failing));
+        fake::reset();
+        fake::fail(r.failing);
+        if (r.reading) CHECK_EQ(get_kiv_settings_double("Fake value", -3.0), -3.0);
+        else CHECK_EQ(put_kiv_settings_double("Fake value", 8.0), 0);
+        bool opened = r.failing == fake::RegQueryValueExA || r.failing == fake::RegSetValueExA;
+        CHECK_EQ(fake::calls(fake::RegCloseKey), opened ? 1 : 0);
+        CHECK(fake::nothing_held());
+    }
+    fake::reset();
+    CHECK_EQ(get_kiv_settings_double("Fake value", -3.0), 4.0);
+    CHECK_EQ(fake::calls(fake::RegCloseKey), 1);
+    CHECK(fake::nothing_held());
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }

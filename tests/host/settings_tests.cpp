@@ -1,0 +1,84 @@
+// The settings store for real under Wine: the prefix's registry.
+#include <windows.h>
+
+#include <float.h>
+#include <math.h>
+
+#include <string>
+
+#include "check.h"
+#include "library.h"
+
+namespace {
+
+const char settings_key[] = "SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings";
+
+void delete_settings_key() {
+    RegDeleteKeyA(HKEY_CURRENT_USER, settings_key);
+}
+
+std::string bytes_of(double v) { return std::string(reinterpret_cast<const char*>(&v), sizeof v); }
+
+}  // namespace
+
+TEST_CASE("settings: the default before the key exists, then the key made on first write") {
+    delete_settings_key();
+    HKEY key;
+    REQUIRE(RegOpenKeyExA(HKEY_CURRENT_USER, settings_key, 0, KEY_READ, &key) != ERROR_SUCCESS);
+    CHECK_EQ(dozova().get_kiv_settings_double("Ratio", 2.5), 2.5);
+    CHECK_EQ(dozova().put_kiv_settings_double("Ratio", 1.5), -1);
+    REQUIRE(RegOpenKeyExA(HKEY_CURRENT_USER, settings_key, 0, KEY_READ, &key) == ERROR_SUCCESS);
+    DWORD type = 0;
+    unsigned char data[16];
+    DWORD size = sizeof data;
+    CHECK_EQ(RegQueryValueExA(key, "Ratio", nullptr, &type, data, &size), ERROR_SUCCESS);
+    RegCloseKey(key);
+    CHECK_EQ(type, static_cast<DWORD>(REG_BINARY));
+    CHECK_EQ(size, 8u);
+    const unsigned char one_and_a_half[8] = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
+    CHECK(memcmp(data, one_and_a_half, 8) == 0);
+    CHECK_EQ(dozova().get_kiv_settings_double("Ratio", 2.5), 1.5);
+    CHECK_EQ(dozova().get_kiv_settings_double("Never written", -7.0), -7.0);
+}
+
+TEST_CASE("settings: round trips keep all 8 bytes") {
+    const double values[] = {0.0, -0.0, 1.0, -1.5, HUGE_VAL, -HUGE_VAL, NAN, DBL_MAX, -DBL_MAX,
+                             DBL_MIN, 4.9406564584124654e-324, 0.1, 1e300, -1e-300};
+    for (double v : values) {
+        ROW("value %.17g", v);
+        CHECK_EQ(dozova().put_kiv_settings_double("Round trip", v), -1);
+        double back = dozova().get_kiv_settings_double("Round trip", 42.0);
+        CHECK_EQ(bytes_of(back), bytes_of(v));
+    }
+}
+
+TEST_CASE("settings: a null and an empty name are the key's unnamed value") {
+    CHECK_EQ(dozova().put_kiv_settings_double(nullptr, 3.25), -1);
+    CHECK_EQ(dozova().get_kiv_settings_double("", 0.0), 3.25);
+    CHECK_EQ(dozova().put_kiv_settings_double("", -6.5), -1);
+    CHECK_EQ(dozova().get_kiv_settings_double(nullptr, 0.0), -6.5);
+    HKEY key;
+    REQUIRE(RegOpenKeyExA(HKEY_CURRENT_USER, settings_key, 0, KEY_READ, &key) == ERROR_SUCCESS);
+    double stored = 0;
+    DWORD size = 8;
+    CHECK_EQ(RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size), ERROR_SUCCESS);
+    RegCloseKey(key);
+    CHECK_EQ(stored, -6.5);
+}
+
+TEST_CASE("settings: data other than 8 bytes reads as the default") {
+    HKEY key;
+    REQUIRE(RegCreateKeyExA(HKEY_CURRENT_USER, settings_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS);
+    RegSetValueExA(key, "Long text", 0, REG_SZ, reinterpret_cast<const BYTE*>("123456789"), 10);
+    RegSetValueExA(key, "Nine bytes", 0, REG_BINARY, reinterpret_cast<const BYTE*>("123456789"), 9);
+    const unsigned char four[4] = {0, 0, 0xC0, 0x3F};
+    RegSetValueExA(key, "Short", 0, REG_BINARY, four, 4);
+    RegSetValueExA(key, "Empty", 0, REG_BINARY, four, 0);
+    RegCloseKey(key);
+    CHECK_EQ(dozova().get_kiv_settings_double("Long text", 9.5), 9.5);
+    CHECK_EQ(dozova().get_kiv_settings_double("Nine bytes", 9.5), 9.5);
+    CHECK_EQ(dozova().get_kiv_settings_double("Short", 9.5), 9.5);
+    CHECK_EQ(dozova().get_kiv_settings_double("Empty", 9.5), 9.5);
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
