@@ -22,3 +22,10 @@ inline bool text_contains(const char* text, char wanted) {
         if (*text == wanted) return true;
     return false;
 }
+
+// True when the text has more than limit bytes; reads at most limit + 1.
+inline bool text_longer_than(const char* text, size_t limit) {
+    for (size_t n = 0; n <= limit; ++n)
+        if (text[n] == '\0') return false;
+    return true;
+}

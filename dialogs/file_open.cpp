@@ -1,5 +1,7 @@
 #include "dialogs/file_open.h"
 
+#include <cderr.h>
+
 #include "dialogs/file_selection.h"
 #include "dialogs/filter_list.h"
 #include "errors/error_boxes.h"
@@ -82,8 +84,21 @@ extern "C" int __stdcall commdlg_open(HWND owner, const char* caption, unsigned 
     if (!make_record_ready(owner, caption)) return 0;
     if (!run_dialog(owner, caption, flags, filter, start_folder, file_buffer_size, file_buffer))
         return 0;
+    if ((flags & OFN_ALLOWMULTISELECT) == 0) return 1;
 
-    if (sort_order == keep_dialog_order || (flags & OFN_ALLOWMULTISELECT) == 0) return 1;
+    switch (selection_shape_in(file_buffer, file_buffer_size, open_dialog_record.nFileOffset)) {
+    case selection_shape::cut_off:
+        // Windows fails a multi-selection that does not fit as too small a
+        // buffer; Wine returns it cut off at the buffer's end.
+        show_dialog_error(owner, caption, FNERR_BUFFERTOOSMALL);
+        file_buffer[0] = '\0';
+        return 0;
+    case selection_shape::one_text:
+        return 1;
+    case selection_shape::name_list:
+        break;
+    }
+    if (sort_order == keep_dialog_order) return 1;
     selection_sort_sign = sort_order == 0 ? 1 : -1;
     return sort_file_selection(file_buffer, file_buffer_size, open_dialog_record.nFileOffset);
 }

@@ -61,6 +61,18 @@ bool list_ends_inside(const char* buffer, size_t size, size_t offset) {
 
 }  // namespace
 
+selection_shape selection_shape_in(const char* file_buffer, unsigned int file_buffer_size,
+                                   unsigned short name_offset) {
+    // A first name that starts at or past the end did not fit either.
+    if (name_offset >= file_buffer_size) return selection_shape::cut_off;
+    if (name_offset >= 1 && file_buffer[name_offset - 1] == '\0')
+        return list_ends_inside(file_buffer, file_buffer_size, name_offset) ? selection_shape::name_list
+                                                                             : selection_shape::cut_off;
+    for (unsigned int i = 0; i < file_buffer_size; ++i)
+        if (file_buffer[i] == '\0') return selection_shape::one_text;
+    return selection_shape::cut_off;
+}
+
 int sort_file_selection(char* file_buffer, unsigned int file_buffer_size, unsigned short name_offset) {
     if (!list_ends_inside(file_buffer, file_buffer_size, name_offset)) return 0;
 

@@ -20,12 +20,14 @@ int show_out_of_memory_box(HWND owner, const char* caption) {
     return 0;
 }
 
+void show_dialog_error(HWND owner, const char* caption, DWORD code) {
+    char text[dialog_error_text_size];
+    format_dialog_error_text(text, static_cast<int>(code));
+    platform::MessageBoxA(owner, text, caption, MB_ICONERROR);
+}
+
 DWORD report_dialog_error(HWND owner, const char* caption) {
     DWORD code = platform::CommDlgExtendedError();
-    if (code != 0) {
-        char text[dialog_error_text_size];
-        format_dialog_error_text(text, static_cast<int>(code));
-        platform::MessageBoxA(owner, text, caption, MB_ICONERROR);
-    }
+    if (code != 0) show_dialog_error(owner, caption, code);
     return code;
 }

@@ -1,5 +1,6 @@
 // Numeric settings beside the string settings that Visual Basic keeps for the
 // application "kiv", section "Settings": 8-byte REG_BINARY doubles.
+#include "common/text.h"
 #include "exports/dozova.h"
 #include "platform/guards.h"
 
@@ -7,9 +8,20 @@ namespace {
 
 const char settings_key[] = "SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings";
 
+// The registry's limit for a value name, counted here in bytes. A longer
+// name never reaches the value it spells: Windows refuses it, and Wine wraps
+// a name of 65,536 characters round to the key's unnamed value.
+constexpr size_t longest_value_name = 16383;
+
+// Null names the unnamed value, as does the empty text.
+bool names_a_value(const char* value_name) {
+    return value_name == nullptr || !text_longer_than(value_name, longest_value_name);
+}
+
 }  // namespace
 
 extern "C" double __stdcall get_kiv_settings_double(const char* value_name, double default_value) {
+    if (!names_a_value(value_name)) return default_value;
     HKEY key;
     if (platform::RegOpenKeyExA(HKEY_CURRENT_USER, settings_key, 0, KEY_QUERY_VALUE, &key) !=
         ERROR_SUCCESS)
@@ -28,6 +40,7 @@ extern "C" double __stdcall get_kiv_settings_double(const char* value_name, doub
 }
 
 extern "C" int __stdcall put_kiv_settings_double(const char* value_name, double value) {
+    if (!names_a_value(value_name)) return 0;
     HKEY key;
     char no_class[] = "";
     if (platform::RegCreateKeyExA(HKEY_CURRENT_USER, settings_key, 0, no_class,

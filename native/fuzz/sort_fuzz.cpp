@@ -1,7 +1,8 @@
-// The selection sort given any buffer bytes, size and name offset: it never
-// reads or writes outside the buffer (the buffer is an exact heap block under
-// AddressSanitizer), and on success the names are a permutation of the input,
-// in order; on failure the buffer is untouched.
+// The selection's shape and sort given any buffer bytes, size and name
+// offset: neither reads or writes outside the buffer (an exact heap block
+// under AddressSanitizer); a list that ends inside the buffer sorts unless an
+// allocation fails; on success the names are a permutation of the input, in
+// order; on failure the buffer is untouched.
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char> before(buffer, buffer + length);
     before.push_back('\0');  // never empty, so before.data() is a real block
 
+    selection_shape shape = selection_shape_in(buffer, static_cast<unsigned>(length), offset);
     long live = counting_heap::live_blocks();
     counting_heap::reset();
     counting_heap::fail_allocation(fail_at);
@@ -60,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     counting_heap::reset();
     if (counting_heap::live_blocks() != live) abort();
 
+    // A list the dialog ended inside the buffer always sorts unless the heap fails.
+    if (shape == selection_shape::name_list && fail_at == 0 && result != 1) abort();
     if (result == 0) {
         if (memcmp(buffer, before.data(), length) != 0) abort();
     } else {

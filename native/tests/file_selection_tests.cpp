@@ -187,3 +187,42 @@ TEST(SortFileSelection, LargeListsWithRunsOfEqualAndSortedNames) {
         EXPECT_EQ(std::count(same.begin(), same.end(), "Same"), static_cast<long>(count / 2));
     }
 }
+
+TEST(SelectionShape, WhatTheDialogLeftInTheBuffer) {
+    const std::string three("C:\\Data\0notes.txt\0Alpha.txt\0beta.txt\0\0", 38);
+    struct row {
+        std::string bytes;  // the whole buffer
+        unsigned short name_offset;
+        selection_shape shape;
+    };
+    const row rows[] = {
+        {three, 8, selection_shape::name_list},
+        {three + "tail", 8, selection_shape::name_list},
+        {std::string("dir\0\0\0", 6), 4, selection_shape::name_list},  // one empty name
+        // Wine's cut-off lists, at 1, 5, 7, 8, 9, 20 and 37 bytes.
+        {"n", 0, selection_shape::cut_off},
+        {"notes", 0, selection_shape::cut_off},
+        {"notes.t", 0, selection_shape::cut_off},
+        {three.substr(0, 8), 8, selection_shape::cut_off},
+        {three.substr(0, 9), 8, selection_shape::cut_off},
+        {three.substr(0, 20), 8, selection_shape::cut_off},
+        {three.substr(0, 37), 8, selection_shape::cut_off},
+        {three, 38, selection_shape::cut_off},   // the offset at the end
+        {three, 500, selection_shape::cut_off},  // and past it
+        {"", 0, selection_shape::cut_off},
+        // One text: a single path, the old-style list; the bytes after its NUL do not matter.
+        {std::string("C:\\Data\\beta.txt\0\0", 18), 8, selection_shape::one_text},
+        {std::string("C:\\Data\\beta.txt\0ZZZZ", 21), 8, selection_shape::one_text},
+        {std::string("C:\\Data\\notes.txt Alpha.txt beta.txt\0ZZ", 39), 8, selection_shape::one_text},
+        {std::string("C:\\Data\\notes.txt Alpha.txt beta.txt\0" "0\0\0", 40), 8, selection_shape::one_text},
+        {std::string("C:\\Data\\notes.txt A\0", 20), 8, selection_shape::one_text},
+        {std::string("abc\0", 4), 0, selection_shape::one_text},
+        {"C:\\Data\\beta.txt", 8, selection_shape::cut_off},  // no NUL at all
+    };
+    for (const row& r : rows) {
+        // An exact heap block: AddressSanitizer sees any read past it.
+        std::vector<char> buffer(r.bytes.begin(), r.bytes.end());
+        EXPECT_EQ(selection_shape_in(buffer.data(), static_cast<unsigned>(buffer.size()), r.name_offset), r.shape)
+            << r.bytes.size() << "-byte buffer, name offset " << r.name_offset;
+    }
+}

@@ -36,8 +36,9 @@ std::string list(const char* text, size_t n) { return std::string(text, n); }
 
 const std::string three_names("C:\\Data\0notes.txt\0Alpha.txt\0beta.txt\0\0", 38);
 
-fake::dialog_answer picked(const std::string& written, WORD offset, DWORD filter_index = 1) {
-    return {TRUE, written, offset, filter_index, 0};
+fake::dialog_answer picked(const std::string& written, WORD offset, DWORD filter_index = 1,
+                           const std::string& custom_filter = "") {
+    return {TRUE, written, offset, filter_index, 0, custom_filter};
 }
 
 int open(unsigned int flags, int sort_order, char* buffer, unsigned int size,
@@ -89,17 +90,20 @@ TEST_CASE("favorites_path: each failure shows its box, holds nothing, and is ret
     struct row {
         fake::call_id failing;
         DWORD code;  // whose system text the box shows
+        bool hands_back_list;  // the failing location lookup still gives an item list
     };
     const row rows[] = {
-        {fake::OleInitialize, static_cast<DWORD>(E_OUTOFMEMORY)},
-        {fake::SHGetSpecialFolderLocation, static_cast<DWORD>(E_FAIL)},
-        {fake::SHGetPathFromIDListA, ERROR_PATH_NOT_FOUND},
-        {fake::heap_alloc, ERROR_NOT_ENOUGH_MEMORY},
+        {fake::OleInitialize, static_cast<DWORD>(E_OUTOFMEMORY), false},
+        {fake::SHGetSpecialFolderLocation, static_cast<DWORD>(E_FAIL), false},
+        {fake::SHGetSpecialFolderLocation, static_cast<DWORD>(E_FAIL), true},
+        {fake::SHGetPathFromIDListA, ERROR_PATH_NOT_FOUND, false},
+        {fake::heap_alloc, ERROR_NOT_ENOUGH_MEMORY, false},
     };
     for (const row& r : rows) {
-        ROW("%s failing", fake::call_name(r.failing));
+        ROW("%s failing%s", fake::call_name(r.failing), r.hands_back_list ? " with an item list" : "");
         fresh_process();
         fake::set_path_conversion_error(ERROR_PATH_NOT_FOUND);
+        fake::set_failed_location_hands_back_list(r.hands_back_list);
         fake::fail(r.failing);
         char path[MAX_PATH];
         memset(path, 'G', sizeof path);
@@ -196,6 +200,7 @@ TEST_CASE("commdlg_open: the record on first use, and what reaches the dialog") 
     CHECK_EQ(seen.filter, list("Text files\0*.txt\0All files\0*.*\0\0", 32));
     CHECK(seen.custom_filter != nullptr && seen.custom_filter == custom_filter_buffer);
     CHECK_EQ(seen.custom_filter_size, 512u);
+    CHECK_EQ(seen.custom_filter_bytes, std::string(512, '\0'));
     CHECK_EQ(seen.filter_index, 0u);
     CHECK(seen.file == buffer);
     CHECK_EQ(seen.file_size, 600u);
@@ -204,22 +209,58 @@ TEST_CASE("commdlg_open: the record on first use, and what reaches the dialog") 
     CHECK_EQ(seen.flags, flags);
     CHECK(seen.rest_zero);
     CHECK_EQ(fake::calls(fake::heap_zero_alloc), 1);
-    for (int i = 0; i < 512; ++i)
-        if (!CHECK_EQ(custom_filter_buffer[i], '\0')) break;
     CHECK(only_kept_state_held());
 }
 
-TEST_CASE("commdlg_open: the filter index and custom filter reach the next call") {
+TEST_CASE("commdlg_open: a second call brings its own owner, buffer, size, flags and start folder") {
     fresh_process();
-    fake::answer_dialogs({picked("C:\\Data\\a.txt\0", 8, 3), fake::dialog_cancelled()});
-    char buffer[600];
-    REQUIRE(open(0, 0, buffer, sizeof buffer) == 1);
-    char* custom = custom_filter_buffer;
-    open(0, 0, buffer, sizeof buffer);
+    fake::answer_dialogs({fake::dialog_cancelled(), fake::dialog_cancelled()});
+    char first[64], second[128];
+    commdlg_open(owner(), caption, OFN_EXPLORER, "a|b", 0, "C:\\First", sizeof first, first, 0);
+    HWND other_owner = reinterpret_cast<HWND>(0x9876);
+    commdlg_open(other_owner, caption, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, "c|d|e|f", 0, "C:\\Second",
+                 100, second, 0);
     REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 2u));
-    CHECK_EQ(fake::dialogs_seen()[1].filter_index, 3u);
-    CHECK(fake::dialogs_seen()[1].custom_filter == custom);
-    CHECK_EQ(fake::calls(fake::heap_zero_alloc), 1);
+    const fake::seen_record& seen = fake::dialogs_seen()[1];
+    CHECK_EQ(seen.owner, other_owner);
+    CHECK(seen.file == second);
+    CHECK_EQ(seen.file_size, 100u);
+    CHECK_EQ(seen.flags, static_cast<DWORD>(OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY));
+    CHECK_EQ(seen.initial_dir.c_str(), "C:\\Second");
+    CHECK_EQ(seen.filter, list("c\0d\0e\0f\0\0", 9));
+    CHECK_EQ(seen.struct_size, 76u);
+    CHECK(only_kept_state_held());
+}
+
+TEST_CASE("commdlg_open: what the dialog stored of the filter reaches the next call") {
+    const std::string typed_pattern("\0*.dat\0", 7);
+    struct row {
+        DWORD stored_index;
+        std::string stored_custom;  // written into the custom filter
+        DWORD next_index;           // what the next dialog is given
+    };
+    const row rows[] = {
+        {3, "", 3},
+        {2, typed_pattern, 2},
+        {0, typed_pattern, 0},  // the custom filter, which holds the user's pattern
+        {0, "", 0},
+    };
+    for (const row& r : rows) {
+        ROW("the dialog stores index %lu and a %zu-byte custom filter", r.stored_index, r.stored_custom.size());
+        fresh_process();
+        fake::answer_dialogs({picked("C:\\Data\\a.txt\0", 8, r.stored_index, r.stored_custom),
+                              fake::dialog_cancelled()});
+        char buffer[600];
+        REQUIRE(open(0, 0, buffer, sizeof buffer) == 1);
+        char* custom = custom_filter_buffer;
+        open(0, 0, buffer, sizeof buffer);
+        REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 2u));
+        const fake::seen_record& next = fake::dialogs_seen()[1];
+        CHECK_EQ(next.filter_index, r.next_index);
+        CHECK(next.custom_filter == custom);
+        CHECK_EQ(next.custom_filter_bytes.substr(0, r.stored_custom.size()), r.stored_custom);
+        CHECK_EQ(fake::calls(fake::heap_zero_alloc), 1);
+    }
 }
 
 TEST_CASE("commdlg_open: the start folder: Favorites wins, then the caller's, then the current one") {
@@ -316,7 +357,7 @@ TEST_CASE("commdlg_open: a failed dialog shows its extended error; cancel shows 
     for (DWORD code : {0x3003u, 0u}) {
         ROW("extended error %lu", code);
         fresh_process();
-        fake::answer_dialogs({{FALSE, "junk", 0, 0, code}});
+        fake::answer_dialogs({{FALSE, "junk", 0, 0, code, ""}});
         char buffer[64];
         CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 0);
         CHECK_EQ(buffer[0], '\0');
@@ -366,16 +407,74 @@ TEST_CASE("commdlg_open: a single selection with two NULs comes back unchanged, 
     CHECK_EQ(list(buffer, 18), single);
 }
 
-TEST_CASE("commdlg_open: a list cut off at the buffer's end is left as written, result 0") {
+TEST_CASE("commdlg_open: a multi-selection that does not end inside the buffer fails as too small") {
+    // What Wine returns, with TRUE, when three names do not fit: the list cut
+    // at the buffer's end; below the folder's length it writes the first
+    // name's start with a name offset of 0.
+    struct row {
+        std::string written;
+        WORD name_offset;
+        unsigned int size;
+    };
+    const row rows[] = {
+        {"notes.txt", 0, 1}, {"notes.txt", 0, 5}, {"notes.txt", 0, 7},
+        {three_names, 8, 8}, {three_names, 8, 9}, {three_names, 8, 20}, {three_names, 8, 37},
+        {three_names, 200, 38},  // a name offset past the buffer
+    };
+    for (const row& r : rows) {
+        for (int sort_order : {0, 1, 2}) {
+            ROW("%u-byte buffer, name offset %u, sort order %d", r.size, r.name_offset, sort_order);
+            fresh_process();
+            fake::answer_dialogs({picked(r.written, r.name_offset)});
+            char buffer[64];
+            memset(buffer, 'G', sizeof buffer);
+            CHECK_EQ(open(multi, sort_order, buffer, r.size), 0);
+            CHECK_EQ(buffer[0], '\0');
+            CHECK_EQ(list(buffer + r.size, 8), "GGGGGGGG");
+            one_box_with("CommDlgExtendedError() returned err code 12291");
+            CHECK(only_kept_state_held());
+        }
+    }
+    // The same three names in a buffer that just holds them.
     fresh_process();
     fake::answer_dialogs({picked(three_names, 8)});
-    char buffer[30 + 4];
-    memset(buffer, 'G', sizeof buffer);
-    CHECK_EQ(open(multi, 0, buffer, 30), 0);
-    CHECK(list(buffer, 30) == three_names.substr(0, 30));
-    CHECK(list(buffer + 30, 4) == "GGGG");
+    char buffer[38];
+    CHECK_EQ(open(multi, 2, buffer, sizeof buffer), 1);
+    CHECK_EQ(list(buffer, 38), three_names);
     CHECK(fake::boxes().empty());
-    CHECK(only_kept_state_held());
+}
+
+TEST_CASE("commdlg_open: a choice that is one text comes back as the dialog wrote it") {
+    // The old-style multi-selection (no OFN_EXPLORER) is one text, the names
+    // separated by spaces; a single path in multi-selection mode has its name
+    // after a backslash. Neither is sorted, and what follows its NUL is the
+    // caller's own.
+    const std::string old_style = "C:\\Data\\notes.txt Alpha.txt beta.txt";
+    struct row {
+        unsigned int flags;
+        std::string text;
+        std::string after;  // the caller's bytes after the text's NUL
+    };
+    const row rows[] = {
+        {OFN_ALLOWMULTISELECT, old_style, std::string(20, 'Z')},
+        {OFN_ALLOWMULTISELECT, old_style, std::string("0\0\0", 3)},
+        {multi, "C:\\Data\\beta.txt", std::string("0\0\0", 3)},
+        {multi, "C:\\Data\\beta.txt", std::string(20, 'Z')},
+    };
+    for (const row& r : rows) {
+        for (int sort_order : {0, 1, 2}) {
+            ROW("flags 0x%x, text %s, sort order %d", r.flags, r.text.c_str(), sort_order);
+            fresh_process();
+            fake::answer_dialogs({picked(r.text + '\0', 8)});
+            char buffer[100];
+            memset(buffer, 'Y', sizeof buffer);
+            memcpy(buffer + r.text.size() + 1, r.after.data(), r.after.size());
+            CHECK_EQ(open(r.flags, sort_order, buffer, sizeof buffer), 1);
+            CHECK_EQ(list(buffer, r.text.size() + 1 + r.after.size()), r.text + '\0' + r.after);
+            CHECK(fake::boxes().empty());
+            CHECK(only_kept_state_held());
+        }
+    }
 }
 
 TEST_CASE("commdlg_open: the sort running out of memory: 0, no box, the dialog's order") {

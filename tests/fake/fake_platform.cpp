@@ -344,6 +344,7 @@ BOOL GetOpenFileNameA(OPENFILENAME_NT4A* r) {
         seen.filter.assign(r->lpstrFilter, p + 2);
     }
     seen.custom_filter = r->lpstrCustomFilter;
+    if (r->lpstrCustomFilter) seen.custom_filter_bytes.assign(r->lpstrCustomFilter, r->nMaxCustFilter);
     seen.custom_filter_size = r->nMaxCustFilter;
     seen.filter_index = r->nFilterIndex;
     seen.file = r->lpstrFile;
@@ -364,6 +365,8 @@ BOOL GetOpenFileNameA(OPENFILENAME_NT4A* r) {
                                                             : dialog_cancelled();
     size_t n = answer.written.size() < r->nMaxFile ? answer.written.size() : r->nMaxFile;
     memcpy(r->lpstrFile, answer.written.data(), n);
+    if (r->lpstrCustomFilter && answer.custom_filter.size() <= r->nMaxCustFilter)
+        memcpy(r->lpstrCustomFilter, answer.custom_filter.data(), answer.custom_filter.size());
     r->nFileOffset = answer.name_offset;
     r->nFilterIndex = answer.filter_index;
     s.extended_error = answer.result ? 0 : answer.extended_error;

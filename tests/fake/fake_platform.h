@@ -93,6 +93,7 @@ struct seen_record {
     HINSTANCE instance;
     std::string filter;  // the list up to and including its double NUL
     char* custom_filter;
+    std::string custom_filter_bytes;  // all nMaxCustFilter of them
     DWORD custom_filter_size;
     DWORD filter_index;
     char* file;
@@ -106,17 +107,19 @@ struct seen_record {
 const std::vector<seen_record>& dialogs_seen();
 
 // The next file dialogs: each writes its bytes into the file buffer (no more
-// than the buffer holds), sets the name offset and filter index, and returns
-// its result; a false result leaves extended_error for CommDlgExtendedError.
+// than the buffer holds) and its custom filter's bytes into the custom filter
+// buffer, sets the name offset and filter index, and returns its result; a
+// false result leaves extended_error for CommDlgExtendedError.
 struct dialog_answer {
     BOOL result;
     std::string written;
     WORD name_offset;
     DWORD filter_index;
     DWORD extended_error;
+    std::string custom_filter;
 };
 void answer_dialogs(const std::vector<dialog_answer>& answers);
-inline dialog_answer dialog_cancelled() { return {FALSE, "", 0, 0, 0}; }
+inline dialog_answer dialog_cancelled() { return {FALSE, "", 0, 0, 0, ""}; }
 // What CommDlgExtendedError gives until the next dialog.
 void set_extended_error(DWORD code);
 

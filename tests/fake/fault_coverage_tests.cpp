@@ -89,7 +89,7 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
     const std::string selection = make_selection_list("C:\\Data", scrambled_names(300)).bytes;
     const std::vector<scenario> scenarios = {
         {"commdlg_open from Favorites, first use, 300 names sorted",
-         [&] { fake::answer_dialogs({{TRUE, selection, 8, 1, 0}}); },
+         [&] { fake::answer_dialogs({{TRUE, selection, 8, 1, 0, ""}}); },
          [] { return commdlg_open(owner(), caption, OFN_EXPLORER | OFN_ALLOWMULTISELECT, "A|*.a|B|*.b", 1,
                                   nullptr, sizeof file_buffer, file_buffer, 0); },
          1, 0,
@@ -98,7 +98,7 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
              return failed == fake::GetOpenFileNameA || fake::calls(fake::GetOpenFileNameA) == 0;
          }},
         {"commdlg_open in the current directory",
-         [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 1, 0}}); },
+         [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 1, 0, ""}}); },
          [] { return commdlg_open(owner(), caption, OFN_EXPLORER, "A|*.a", 0, "", sizeof file_buffer,
                                   file_buffer, 0); },
          1, 0,

@@ -2,6 +2,8 @@
 // gives the documented result, and every key is closed.
 #include <windows.h>
 
+#include <string>
+
 #include "check.h"
 #include "exports/dozova.h"
 #include "fake_platform.h"
@@ -28,6 +30,22 @@ TEST_CASE("settings: each failing registry call gives the documented result, key
     fake::reset();
     CHECK_EQ(get_kiv_settings_double("Fake value", -3.0), 4.0);
     CHECK_EQ(fake::calls(fake::RegCloseKey), 1);
+    CHECK(fake::nothing_held());
+}
+
+TEST_CASE("settings: a value name past the registry's limit reaches no registry call") {
+    for (size_t length : {16384u, 16385u, 65536u}) {
+        ROW("%u-byte name", static_cast<unsigned>(length));
+        const std::string name(length, 'n');
+        fake::reset();
+        CHECK_EQ(get_kiv_settings_double(name.c_str(), -3.0), -3.0);
+        CHECK_EQ(put_kiv_settings_double(name.c_str(), 8.0), 0);
+        CHECK_EQ(fake::calls_made().size(), 0u);
+    }
+    const std::string longest(16383, 'n');
+    fake::reset();
+    CHECK_EQ(put_kiv_settings_double(longest.c_str(), 8.0), -1);
+    CHECK_EQ(get_kiv_settings_double(longest.c_str(), -3.0), 8.0);
     CHECK(fake::nothing_held());
 }
 

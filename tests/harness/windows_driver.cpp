@@ -65,12 +65,6 @@ message_box_seen answer_message_box(const char* caption, int timeout_ms) {
     return seen;
 }
 
-HWND wait_for_open_dialog(int timeout_ms) {
-    HWND dialog = wait_for_window("#32770", "Open", timeout_ms);
-    if (dialog != nullptr) Sleep(300);
-    return dialog;
-}
-
 void press_button(HWND dialog, int id) { PostMessageA(dialog, WM_COMMAND, id, 0); }
 
 void beside_thread::join() {

@@ -21,9 +21,6 @@ struct message_box_seen {
 // Waits for a message box titled caption, reads it and presses OK.
 message_box_seen answer_message_box(const char* caption, int timeout_ms);
 
-// Waits for the file-open dialog ("Open") and gives it a moment to settle.
-HWND wait_for_open_dialog(int timeout_ms);
-
 void press_button(HWND dialog, int id);
 
 // Runs body on a thread of its own; join() waits for it.

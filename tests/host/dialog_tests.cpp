@@ -16,7 +16,8 @@ namespace {
 const unsigned int multi = OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST;
 const char* const filter = "Text files|*.txt|All files|*.*";
 const char* const caption = "Dialog test";
-const int file_name_box = 0x47c;  // cmb13
+const int file_name_box = 0x47c;      // cmb13, in the Explorer-style dialog
+const int old_file_name_box = 0x480;  // edt1, in the old-style dialog
 
 void make_files(const char* folder, const std::vector<const char*>& names) {
     CreateDirectoryA(folder, nullptr);
@@ -36,6 +37,8 @@ std::string lower(std::string text) {
 
 // What the person did in the dialog, and what the second thread saw there.
 struct dialog_visit {
+    const char* title = "Open";  // the old-style dialog's is "Open File"
+    int name_box = file_name_box;
     bool opened = false;
     char folder_shown[MAX_PATH] = "";
     std::string typed;  // names to type and confirm; empty cancels
@@ -48,14 +51,15 @@ int open_dialog(dialog_visit& visit, unsigned int flags, const char* filter_text
                 int start_in_favorites, const char* initial_dir, unsigned int size, char* buffer,
                 int sort_order) {
     beside_thread person = run_beside([&] {
-        HWND dialog = wait_for_open_dialog(15000);
+        HWND dialog = wait_for_window("#32770", visit.title, 15000);
         if (!dialog) return;
+        Sleep(300);
         visit.opened = true;
         SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(visit.folder_shown));
         if (visit.typed.empty()) {
             press_button(dialog, IDCANCEL);
         } else {
-            SetDlgItemTextA(dialog, file_name_box, visit.typed.c_str());
+            SetDlgItemTextA(dialog, visit.name_box, visit.typed.c_str());
             press_button(dialog, IDOK);
         }
         if (visit.expect_box) visit.box = answer_message_box(caption, 10000);
@@ -146,22 +150,58 @@ TEST_CASE("commdlg_open: a buffer too small for one path shows error 12291") {
     for (int i = 10; i < 24; ++i) CHECK_EQ(buffer[i], 'G');
 }
 
-TEST_CASE("commdlg_open: a multi-selection cut off at the buffer's end is left as written") {
-    // The three names need 38 bytes; Wine writes the first 30 and no final NUL.
-    char buffer[30 + 8];
-    memset(buffer, 'G', sizeof buffer);
-    dialog_visit visit;
-    visit.typed = "\"notes.txt\" \"Alpha.txt\" \"beta.txt\"";
-    int result = open_dialog(visit, multi, filter, 0, "C:\\Data", 30, buffer, 0);
-    const std::string as_written("C:\\Data\0notes.txt\0Alpha.txt\0beta.txt\0\0", 38);
-    if (result == 1) {
-        // A platform that ends the list inside the buffer: it must then be sorted.
-        printf("      the dialog ended the list inside the buffer\n");
+TEST_CASE("commdlg_open: a multi-selection that does not fit shows error 12291, in any sort order") {
+    // The three names need 38 bytes. Wine returns TRUE with the list cut off:
+    // at 5 and 7 bytes the start of the first name and no NUL, at 20 the
+    // folder and a name and a half.
+    for (unsigned int size : {5u, 7u, 20u}) {
+        for (int sort_order : {0, 2}) {
+            ROW("%u-byte buffer, sort order %d", size, sort_order);
+            char buffer[38 + 8];
+            memset(buffer, 'G', sizeof buffer);
+            dialog_visit visit;
+            visit.typed = "\"notes.txt\" \"Alpha.txt\" \"beta.txt\"";
+            visit.expect_box = true;
+            int result = open_dialog(visit, multi, filter, 0, "C:\\Data", size, buffer, sort_order);
+            REQUIRE(visit.opened);
+            CHECK_EQ(result, 0);
+            CHECK_EQ(buffer[0], '\0');
+            CHECK(visit.box.found);
+            CHECK_EQ(std::string(visit.box.text), "CommDlgExtendedError() returned err code 12291");
+            CHECK_EQ(visit.box.owner, test_owner_window());
+            CHECK_EQ(bytes(buffer + size, sizeof buffer - size), std::string(sizeof buffer - size, 'G'));
+        }
     }
-    CHECK_EQ(result, 0);
-    CHECK(bytes(buffer, 30) == as_written.substr(0, 30));
-    for (int i = 30; i < 38; ++i) CHECK_EQ(buffer[i], 'G');
-    CHECK(no_window_appears("#32770", caption, 1500));
+}
+
+TEST_CASE("commdlg_open: the old-style multi-selection comes back as the dialog wrote it") {
+    // Without OFN_EXPLORER the dialog writes one text, the names separated by
+    // spaces, and one NUL; what follows is the caller's own.
+    const std::string after[] = {std::string(16, 'Z'), std::string("0\0\0", 3)};
+    for (const std::string& caller_bytes : after) {
+        for (int sort_order : {0, 1}) {
+            ROW("%s after the text, sort order %d", caller_bytes[0] == 'Z' ? "Zs" : "0 NUL NUL", sort_order);
+            char buffer[512];
+            memset(buffer, 'Z', sizeof buffer);
+            dialog_visit visit;
+            visit.title = "Open File";
+            visit.name_box = old_file_name_box;
+            visit.typed = "notes.txt Alpha.txt beta.txt";
+            // The dialog writes no more than the text and its NUL; the rest
+            // stays as the caller left it, here with the bytes of this row.
+            for (size_t at = 0; at + caller_bytes.size() <= sizeof buffer; at += caller_bytes.size())
+                memcpy(buffer + at, caller_bytes.data(), caller_bytes.size());
+            const std::string before(buffer, sizeof buffer);
+            int result = open_dialog(visit, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, filter, 0, "C:\\Data",
+                                     sizeof buffer, buffer, sort_order);
+            REQUIRE(visit.opened);
+            CHECK_EQ(result, 1);
+            const std::string text(buffer);
+            CHECK(text.find("notes.txt Alpha.txt beta.txt") != std::string::npos);
+            CHECK_EQ(bytes(buffer + text.size() + 1, sizeof buffer - text.size() - 1),
+                     before.substr(text.size() + 1));
+        }
+    }
 }
 
 TEST_CASE("commdlg_open: the start folder shown: Favorites, a given folder, the current one") {

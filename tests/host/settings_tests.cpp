@@ -81,4 +81,37 @@ TEST_CASE("settings: data other than 8 bytes reads as the default") {
     CHECK_EQ(dozova().get_kiv_settings_double("Empty", 9.5), 9.5);
 }
 
+TEST_CASE("settings: any 8-byte value reads as a double, whatever its type") {
+    HKEY key;
+    REQUIRE(RegCreateKeyExA(HKEY_CURRENT_USER, settings_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS);
+    const double stored = -2.75;
+    struct row {
+        const char* name;
+        DWORD type;
+    };
+    const row rows[] = {{"As qword", REG_QWORD}, {"As binary", REG_BINARY}, {"As none", REG_NONE}};
+    for (const row& r : rows)
+        RegSetValueExA(key, r.name, 0, r.type, reinterpret_cast<const BYTE*>(&stored), sizeof stored);
+    RegCloseKey(key);
+    for (const row& r : rows) {
+        ROW("%s", r.name);
+        CHECK_EQ(dozova().get_kiv_settings_double(r.name, 9.5), stored);
+    }
+}
+
+TEST_CASE("settings: a value name past the registry's limit leaves every value alone") {
+    CHECK_EQ(dozova().put_kiv_settings_double(nullptr, 4.5), -1);
+    const std::string longest(16383, 'n');
+    CHECK_EQ(dozova().put_kiv_settings_double(longest.c_str(), 1.25), -1);
+    CHECK_EQ(dozova().get_kiv_settings_double(longest.c_str(), 9.5), 1.25);
+    // Wine wraps a name of 65,536 characters round to the unnamed value.
+    for (size_t length : {16384u, 32767u, 65536u, 65537u}) {
+        ROW("%u-character name", static_cast<unsigned>(length));
+        const std::string name(length, 'n');
+        CHECK_EQ(dozova().put_kiv_settings_double(name.c_str(), -8.0), 0);
+        CHECK_EQ(dozova().get_kiv_settings_double(name.c_str(), 9.5), 9.5);
+        CHECK_EQ(dozova().get_kiv_settings_double(nullptr, 0.0), 4.5);
+    }
+}
+
 int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }

@@ -1,5 +1,6 @@
 // The error boxes shown for real on the virtual display, read back and
-// dismissed from a second thread.
+// dismissed from a second thread. The texts are Wine's own for each number,
+// written out here.
 #include <windows.h>
 
 #include <string>
@@ -34,27 +35,27 @@ void expect_box(const char* caption, const std::string& text, HWND owner, Show s
 
 }  // namespace
 
-TEST_CASE("show_error_box: the system's text for a code") {
+TEST_CASE("show_error_box: the system's text for a code, a status, and a text with inserts") {
     HWND owner = test_owner_window();
-    std::string text = system_text(ERROR_FILE_NOT_FOUND);
-    REQUIRE(!text.empty());
-    expect_box("Box for a code", text, owner,
-               [&] { show_error_box(owner, "Box for a code", ERROR_FILE_NOT_FOUND); });
-}
-
-TEST_CASE("show_error_box: a negative status code gives the system's text for it") {
-    HWND owner = test_owner_window();
-    std::string text = system_text(static_cast<DWORD>(E_FAIL));
-    REQUIRE(!text.empty());
-    expect_box("Box for a status", text, owner,
-               [&] { show_error_box(owner, "Box for a status", static_cast<DWORD>(E_FAIL)); });
+    struct row {
+        DWORD code;
+        const char* text;
+    };
+    const row rows[] = {
+        {ERROR_FILE_NOT_FOUND, "File not found."},
+        {static_cast<DWORD>(E_FAIL), "Call failed."},
+        // Its inserts stay as they are: the text is asked for without arguments.
+        {ERROR_BAD_EXE_FORMAT, "Bad EXE format for %1."},
+    };
+    for (const row& r : rows) {
+        ROW("code 0x%lx", r.code);
+        expect_box("Box for a code", r.text, owner, [&] { show_error_box(owner, "Box for a code", r.code); });
+    }
 }
 
 TEST_CASE("show_error_box: code 0 shows the thread's last error") {
     HWND owner = test_owner_window();
-    std::string text = system_text(ERROR_ACCESS_DENIED);
-    REQUIRE(!text.empty());
-    expect_box("Box for the last error", text, owner, [&] {
+    expect_box("Box for the last error", "Access denied.", owner, [&] {
         SetLastError(ERROR_ACCESS_DENIED);
         show_error_box(owner, "Box for the last error", 0);
     });
@@ -68,14 +69,14 @@ TEST_CASE("show_error_box: a number without system text shows an empty box") {
 }
 
 TEST_CASE("show_error_box: no owner and no caption give an unowned box with the default title") {
-    expect_box("Error", system_text(ERROR_FILE_NOT_FOUND), nullptr,
+    expect_box("Error", "File not found.", nullptr,
                [&] { show_error_box(nullptr, nullptr, ERROR_FILE_NOT_FOUND); });
 }
 
 TEST_CASE("show_out_of_memory_box: the system's text for not enough memory, result 0") {
     HWND owner = test_owner_window();
     int result = -1;
-    expect_box("Out of memory", system_text(ERROR_NOT_ENOUGH_MEMORY), owner,
+    expect_box("Out of memory", "Not enough memory.", owner,
                [&] { result = show_out_of_memory_box(owner, "Out of memory"); });
     CHECK_EQ(result, 0);
 }
