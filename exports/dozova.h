@@ -27,7 +27,10 @@ DOZOVA_API int __stdcall favorites_path(HWND owner, const char* caption, char* p
    initial_dir, or the current directory when that is null or empty. A
    multi-selection (OFN_ALLOWMULTISELECT) comes back sorted without regard to
    case: sort_order 0 ascending, 2 the dialog's order, any other descending.
-   1 on a choice; 0 on cancel or failure, with an empty file_buffer. */
+   1 on a choice. 0 on cancel or failure, with an empty file_buffer; a
+   multi-selection that does not fit is such a failure (error 12291). The one
+   exception: when memory runs out while sorting, 0 with the dialog's choice
+   left unsorted in file_buffer. */
 DOZOVA_API int __stdcall commdlg_open(HWND owner, const char* caption, unsigned int flags,
                                       const char* filter, int start_in_favorites,
                                       const char* initial_dir, unsigned int file_buffer_size,
