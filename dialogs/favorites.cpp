@@ -43,7 +43,7 @@ bool look_up_favorites(HWND owner, const char* caption) {
 
 }  // namespace
 
-extern "C" int __stdcall favorites_path(HWND owner, const char* caption, char* path) {
+extern "C" int DOZOVA_CALL favorites_path(HWND owner, const char* caption, char* path) {
     if (favorites_cache == nullptr && !look_up_favorites(owner, caption)) return 0;
     text_copy(path, favorites_cache);
     return 1;

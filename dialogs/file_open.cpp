@@ -9,7 +9,10 @@
 #include "platform/heap_guard.h"
 #include "platform/platform.h"
 
-static_assert(sizeof(OPENFILENAME_NT4A) == 76, "the record's 76-byte form");
+// The record in its short form, without the three fields later platforms
+// added: 76 bytes on x86, and its x86-64 counterpart, 136 bytes, in which
+// every pointer and handle takes 8.
+static_assert(sizeof(OPENFILENAME_NT4A) == (sizeof(void*) == 8 ? 136 : 76), "the record's short form");
 
 OPENFILENAME_NT4A open_dialog_record;
 bool open_dialog_ready;
@@ -66,10 +69,10 @@ int run_dialog(HWND owner, const char* caption, unsigned int flags, const char* 
 
 }  // namespace
 
-extern "C" int __stdcall commdlg_open(HWND owner, const char* caption, unsigned int flags,
-                                      const char* filter, int start_in_favorites,
-                                      const char* initial_dir, unsigned int file_buffer_size,
-                                      char* file_buffer, int sort_order) {
+extern "C" int DOZOVA_CALL commdlg_open(HWND owner, const char* caption, unsigned int flags,
+                                        const char* filter, int start_in_favorites,
+                                        const char* initial_dir, unsigned int file_buffer_size,
+                                        char* file_buffer, int sort_order) {
     file_buffer[0] = '\0';
 
     char folder[MAX_PATH];

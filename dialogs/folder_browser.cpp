@@ -2,7 +2,7 @@
 #include "exports/dozova.h"
 #include "platform/guards.h"
 
-extern "C" int __stdcall browse_folder(HWND owner, const char* caption, char* path) {
+extern "C" int DOZOVA_CALL browse_folder(HWND owner, const char* caption, char* path) {
     HRESULT status = platform::OleInitialize(nullptr);
     if (FAILED(status)) {
         show_error_box(owner, caption, static_cast<DWORD>(status));

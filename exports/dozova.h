@@ -1,7 +1,8 @@
-/* dozova.dll: file-open dialog, folder browser, Favorites folder, path probes,
-   character tests, decimal separator, numeric settings and version text.
-   Every export is __stdcall; texts are NUL-terminated ANSI; buffers belong to
-   the caller. Link with libdozova.a, or load the DLL and use GetProcAddress. */
+/* dozova.dll (32-bit hosts) and dozova64.dll (64-bit hosts): file-open dialog,
+   folder browser, Favorites folder, path probes, character tests, decimal
+   separator, numeric settings and version text. Texts are NUL-terminated
+   ANSI; buffers belong to the caller. Link with libdozova.a or libdozova64.a,
+   or load the DLL and use GetProcAddress with the names below. */
 #ifndef DOZOVA_H
 #define DOZOVA_H
 
@@ -15,12 +16,20 @@ extern "C" {
 #define DOZOVA_API __declspec(dllimport)
 #endif
 
+/* On x86 every export is __stdcall: the export removes its arguments. x86-64
+   has one calling convention, and the macro is empty. */
+#if defined(_M_IX86) || defined(__i386__)
+#define DOZOVA_CALL __stdcall
+#else
+#define DOZOVA_CALL
+#endif
+
 /* Writes "1.05" cut to buffer_size - 1 characters, NUL-padded to buffer_size
    bytes; nonzero. buffer_size below 1: writes nothing, returns 5. */
-DOZOVA_API int __stdcall dozova_version(char* buffer, int buffer_size);
+DOZOVA_API int DOZOVA_CALL dozova_version(char* buffer, int buffer_size);
 
 /* The user's Favorites folder into path (260 bytes). 1, or 0 after an error box. */
-DOZOVA_API int __stdcall favorites_path(HWND owner, const char* caption, char* path);
+DOZOVA_API int DOZOVA_CALL favorites_path(HWND owner, const char* caption, char* path);
 
 /* The file-open dialog. filter: "Text files|*.txt|All files|*.*". flags: OFN_* bits,
    passed unchanged. start_in_favorites nonzero starts in Favorites, else in
@@ -31,37 +40,37 @@ DOZOVA_API int __stdcall favorites_path(HWND owner, const char* caption, char* p
    multi-selection that does not fit is such a failure (error 12291). The one
    exception: when memory runs out while sorting, 0 with the dialog's choice
    left unsorted in file_buffer. */
-DOZOVA_API int __stdcall commdlg_open(HWND owner, const char* caption, unsigned int flags,
-                                      const char* filter, int start_in_favorites,
-                                      const char* initial_dir, unsigned int file_buffer_size,
-                                      char* file_buffer, int sort_order);
+DOZOVA_API int DOZOVA_CALL commdlg_open(HWND owner, const char* caption, unsigned int flags,
+                                        const char* filter, int start_in_favorites,
+                                        const char* initial_dir, unsigned int file_buffer_size,
+                                        char* file_buffer, int sort_order);
 
 /* The folder browser; the chosen path into path (260 bytes). 1, or 0 on cancel
    or after an error box. */
-DOZOVA_API int __stdcall browse_folder(HWND owner, const char* caption, char* path);
+DOZOVA_API int DOZOVA_CALL browse_folder(HWND owner, const char* caption, char* path);
 
 /* 1 when path names an existing directory (drive and share roots included).
    A trailing backslash is ignored; path is unchanged on return. */
-DOZOVA_API int __stdcall is_a_directory(char* path);
+DOZOVA_API int DOZOVA_CALL is_a_directory(char* path);
 
 /* 1 when path names an existing entry that is not a directory. */
-DOZOVA_API int __stdcall is_a_file(const char* path);
+DOZOVA_API int DOZOVA_CALL is_a_file(const char* path);
 
 /* 'A'-'Z', 'a'-'z' only, whatever the locale. */
-DOZOVA_API int __stdcall is_uppercase(int character);
-DOZOVA_API int __stdcall is_lowercase(int character);
+DOZOVA_API int DOZOVA_CALL is_uppercase(int character);
+DOZOVA_API int DOZOVA_CALL is_lowercase(int character);
 /* 1 when one is an upper-case and the other a lower-case letter. */
-DOZOVA_API int __stdcall is_mixed_case(int first, int second);
+DOZOVA_API int DOZOVA_CALL is_mixed_case(int first, int second);
 
 /* The user's decimal separator; characters written with the terminator, or the
    size needed when buffer_size is 0, or 0 on failure. */
-DOZOVA_API int __stdcall decimal_pt(char* buffer, int buffer_size);
+DOZOVA_API int DOZOVA_CALL decimal_pt(char* buffer, int buffer_size);
 
 /* Numeric settings in HKCU\SOFTWARE\VB and VBA Program Settings\kiv\Settings,
    as 8-byte REG_BINARY values. A null or empty name is the unnamed value. */
-DOZOVA_API double __stdcall get_kiv_settings_double(const char* value_name, double default_value);
+DOZOVA_API double DOZOVA_CALL get_kiv_settings_double(const char* value_name, double default_value);
 /* -1 when written, 0 when not. */
-DOZOVA_API int __stdcall put_kiv_settings_double(const char* value_name, double value);
+DOZOVA_API int DOZOVA_CALL put_kiv_settings_double(const char* value_name, double value);
 
 #ifdef __cplusplus
 }

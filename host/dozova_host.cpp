@@ -17,6 +17,14 @@
 
 namespace {
 
+// The library of this program's bitness: dozova-host64.exe loads the 64-bit
+// companion.
+#ifdef _WIN64
+#define DOZOVA_DLL "dozova64.dll"
+#else
+#define DOZOVA_DLL "dozova.dll"
+#endif
+
 
 const char usage[] =
     "usage: dozova-host COMMAND [ARGUMENTS]\n"
@@ -45,7 +53,7 @@ struct command_help {
 };
 
 const command_help helps[] = {
-    {"version", 0, "usage: dozova-host version\nPrints the version text of dozova.dll.\n"},
+    {"version", 0, "usage: dozova-host version\nPrints the version text of " DOZOVA_DLL ".\n"},
     {"open", -1,
      "usage: dozova-host open [--filter TEXT] [--multi] [--sort asc|desc|none] [--dir FOLDER]\n"
      "                        [--favorites] [--flags HEX] [--size BYTES] [--caption TEXT]\n"
@@ -82,7 +90,7 @@ template <typename F>
 F find(const char* name) {
     F f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(library, name)));
     if (!f) {
-        fprintf(stderr, "dozova-host: dozova.dll has no export %s\n", name);
+        fprintf(stderr, "dozova-host: " DOZOVA_DLL " has no export %s\n", name);
         exit(2);
     }
     return f;
@@ -96,12 +104,12 @@ bool load_library() {
     char path[MAX_PATH];
     DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     char* slash = n ? strrchr(path, '\\') : nullptr;
-    if (slash && static_cast<size_t>(slash - path) + sizeof "\\dozova.dll" <= MAX_PATH) {
-        strcpy(slash + 1, "dozova.dll");
+    if (slash && static_cast<size_t>(slash - path) + sizeof "\\" DOZOVA_DLL <= MAX_PATH) {
+        strcpy(slash + 1, DOZOVA_DLL);
         library = LoadLibraryA(path);
     }
-    if (!library) library = LoadLibraryA("dozova.dll");
-    if (!library) fprintf(stderr, "dozova-host: cannot load dozova.dll (error %lu)\n", GetLastError());
+    if (!library) library = LoadLibraryA(DOZOVA_DLL);
+    if (!library) fprintf(stderr, "dozova-host: cannot load " DOZOVA_DLL " (error %lu)\n", GetLastError());
     return library != nullptr;
 }
 

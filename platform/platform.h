@@ -28,7 +28,8 @@ DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* file_part);
 UINT GetDriveTypeA(LPCSTR root);
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size);
 
-// comdlg32: the record is passed in its 76-byte form.
+// comdlg32: the record is passed in its short form (76 bytes on x86, 136 on
+// x86-64).
 BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record);
 DWORD CommDlgExtendedError();
 

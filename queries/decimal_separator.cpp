@@ -1,7 +1,7 @@
 #include "exports/dozova.h"
 #include "platform/platform.h"
 
-extern "C" int __stdcall decimal_pt(char* buffer, int buffer_size) {
+extern "C" int DOZOVA_CALL decimal_pt(char* buffer, int buffer_size) {
     // A null buffer has nowhere for the separator to go.
     if (buffer == nullptr) return 0;
     buffer[0] = '\0';

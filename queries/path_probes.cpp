@@ -49,7 +49,7 @@ path_status query_path_status(const char* path) {
 
 }  // namespace
 
-extern "C" int __stdcall is_a_directory(char* path) {
+extern "C" int DOZOVA_CALL is_a_directory(char* path) {
     if (path == nullptr) return 0;
     size_t n = text_length(path);
     bool dropped = drops_trailing_backslash(path, n);
@@ -59,7 +59,7 @@ extern "C" int __stdcall is_a_directory(char* path) {
     return answer;
 }
 
-extern "C" int __stdcall is_a_file(const char* path) {
+extern "C" int DOZOVA_CALL is_a_file(const char* path) {
     if (path == nullptr) return 0;
     return query_path_status(path) == path_status::regular_file;
 }

@@ -20,7 +20,7 @@ bool names_a_value(const char* value_name) {
 
 }  // namespace
 
-extern "C" double __stdcall get_kiv_settings_double(const char* value_name, double default_value) {
+extern "C" double DOZOVA_CALL get_kiv_settings_double(const char* value_name, double default_value) {
     if (!names_a_value(value_name)) return default_value;
     HKEY key;
     if (platform::RegOpenKeyExA(HKEY_CURRENT_USER, settings_key, 0, KEY_QUERY_VALUE, &key) !=
@@ -39,7 +39,7 @@ extern "C" double __stdcall get_kiv_settings_double(const char* value_name, doub
     return value;
 }
 
-extern "C" int __stdcall put_kiv_settings_double(const char* value_name, double value) {
+extern "C" int DOZOVA_CALL put_kiv_settings_double(const char* value_name, double value) {
     if (!names_a_value(value_name)) return 0;
     HKEY key;
     char no_class[] = "";

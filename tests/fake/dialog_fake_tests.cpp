@@ -21,6 +21,8 @@ namespace {
 HWND owner() { return reinterpret_cast<HWND>(0x4321); }
 const char* const caption = "Fake caption";
 const unsigned int multi = OFN_EXPLORER | OFN_ALLOWMULTISELECT;
+// The short form of the dialog record: 76 bytes, 136 on x86-64.
+const DWORD short_record_size = sizeof(void*) == 8 ? 136 : 76;
 
 // One box shown, owned by owner() and titled caption, with the text for code.
 bool one_box_with(const std::string& text) {
@@ -194,7 +196,7 @@ TEST_CASE("commdlg_open: the record on first use, and what reaches the dialog") 
     open(flags, 0, buffer, sizeof buffer);
     REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
     const fake::seen_record& seen = fake::dialogs_seen()[0];
-    CHECK_EQ(seen.struct_size, 76u);
+    CHECK_EQ(seen.struct_size, short_record_size);
     CHECK_EQ(seen.owner, owner());
     CHECK(seen.instance == nullptr);
     CHECK_EQ(seen.filter, list("Text files\0*.txt\0All files\0*.*\0\0", 32));
@@ -228,7 +230,7 @@ TEST_CASE("commdlg_open: a second call brings its own owner, buffer, size, flags
     CHECK_EQ(seen.flags, static_cast<DWORD>(OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY));
     CHECK_EQ(seen.initial_dir.c_str(), "C:\\Second");
     CHECK_EQ(seen.filter, list("c\0d\0e\0f\0\0", 9));
-    CHECK_EQ(seen.struct_size, 76u);
+    CHECK_EQ(seen.struct_size, short_record_size);
     CHECK(only_kept_state_held());
 }
 

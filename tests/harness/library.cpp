@@ -3,19 +3,49 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+namespace {
+
+const value_kind pointer = value_kind::pointer;
+const value_kind integer = value_kind::integer;
+const value_kind floating = value_kind::floating;
+
+}  // namespace
+
+uint32_t value_size(value_kind kind, bool for_x86_64) {
+    if (kind == value_kind::pointer) return for_x86_64 ? 8 : 4;
+    return kind == value_kind::integer ? 4 : 8;
+}
+
+uint32_t declared_export::argument_bytes() const {
+    uint32_t bytes = 0;
+    for (value_kind a : arguments) bytes += value_size(a, false);
+    return bytes;
+}
+
 const declared_export declared_exports[12] = {
-    {"browse_folder", 12}, {"commdlg_open", 36}, {"decimal_pt", 8},
-    {"dozova_version", 8}, {"favorites_path", 12}, {"get_kiv_settings_double", 12},
-    {"is_a_directory", 4}, {"is_a_file", 4}, {"is_lowercase", 4},
-    {"is_mixed_case", 8}, {"is_uppercase", 4}, {"put_kiv_settings_double", 12},
+    {"browse_folder", {pointer, pointer, pointer}, integer},
+    {"commdlg_open", {pointer, pointer, integer, pointer, integer, pointer, integer, pointer, integer}, integer},
+    {"decimal_pt", {pointer, integer}, integer},
+    {"dozova_version", {pointer, integer}, integer},
+    {"favorites_path", {pointer, pointer, pointer}, integer},
+    {"get_kiv_settings_double", {pointer, floating}, floating},
+    {"is_a_directory", {pointer}, integer},
+    {"is_a_file", {pointer}, integer},
+    {"is_lowercase", {integer}, integer},
+    {"is_mixed_case", {integer, integer}, integer},
+    {"is_uppercase", {integer}, integer},
+    {"put_kiv_settings_double", {pointer, floating}, integer},
 };
+
+const char* dll_file_name() { return x86_64 ? "dozova64.dll" : "dozova.dll"; }
+const char* export_table_name() { return x86_64 ? "DOZOVA64.dll" : "DOZOVA.dll"; }
 
 std::string dist_folder() {
     const char* dist = getenv("DOZOVA_DIST");
     return dist ? dist : "dist";
 }
 
-std::string dll_path() { return dist_folder() + "\\dozova.dll"; }
+std::string dll_path() { return dist_folder() + "\\" + dll_file_name(); }
 
 template <typename F>
 static void find_export(HMODULE module, const char* name, F& function) {

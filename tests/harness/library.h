@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <vector>
 
 #include "exports/dozova.h"
 
@@ -26,14 +27,28 @@ struct library {
     decltype(&::put_kiv_settings_double) put_kiv_settings_double;
 };
 
+// What one argument or result of an export is, as far as its size goes.
+enum class value_kind { pointer, integer, floating };  // pointer: a pointer or a handle
+
+// The size of such a value on the given platform: a pointer is 4 bytes on
+// x86 and 8 on x86-64, an integer 4, a double 8.
+uint32_t value_size(value_kind kind, bool x86_64);
+
 struct declared_export {
     const char* name;
-    uint32_t argument_bytes;
+    std::vector<value_kind> arguments;
+    value_kind result;
+    // The bytes its arguments take on the x86 stack, which it removes (stdcall).
+    uint32_t argument_bytes() const;
 };
 
-// The interface as hosts declare it: each export and its stdcall argument
-// bytes, in alphabetical order.
+// The interface as hosts declare it, in alphabetical order.
 extern const declared_export declared_exports[12];
+
+// This program's platform and the library built for it.
+constexpr bool x86_64 = sizeof(void*) == 8;
+const char* dll_file_name();      // dozova.dll, or dozova64.dll for x86-64
+const char* export_table_name();  // DOZOVA.dll, DOZOVA64.dll
 
 // The folder of the shipped files, as a Windows path.
 std::string dist_folder();

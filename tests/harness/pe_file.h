@@ -1,4 +1,4 @@
-// A reader of the built DLL's file: headers, exports, imports, resources.
+// A reader of a built DLL's file, PE32 or PE32+: headers, exports, imports.
 #pragma once
 #include <windows.h>
 

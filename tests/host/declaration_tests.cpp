@@ -1,13 +1,18 @@
-// The Visual Basic module and the export list against the built DLL: every
-// Declare names an export, pushes exactly its argument bytes, and every
-// export is declared.
+// The Visual Basic module and the export lists against the built DLLs. The
+// module is read as each host compiles it: VB6 (neither VBA7 nor Win64), VBA
+// in 32-bit Office (VBA7) and VBA in 64-bit Office (VBA7 and Win64). In each,
+// every Declare names an export of the library that host loads, with the
+// export's number of arguments and each argument the size it has there, and
+// every export is declared once.
 #include <windows.h>
 
 #include <ctype.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "check.h"
 #include "library.h"
@@ -20,116 +25,310 @@ std::string lower(std::string s) {
     return s;
 }
 
+std::string trimmed(const std::string& s) {
+    size_t first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    size_t last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+// The line without a comment: from the first quote mark outside a string on.
+std::string without_comment(const std::string& line) {
+    bool in_string = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') in_string = !in_string;
+        else if (line[i] == '\'' && !in_string) return line.substr(0, i);
+    }
+    return line;
+}
+
 std::string text_file(const std::string& path) {
     std::vector<unsigned char> b = read_file_bytes(path);
     return std::string(b.begin(), b.end());
 }
 
-struct declaration {
-    std::string lib;
-    int argument_bytes;
-    std::string result;
+struct vb_host {
+    const char* name;
+    bool vba7;
+    bool win64;
 };
 
-// Bytes one VB parameter pushes: ByVal Double and Currency 8, any other ByVal
-// scalar or String 4, anything ByRef (VB's default) a 4-byte address.
-int parameter_bytes(const std::string& parameter, bool* understood) {
-    std::string p = lower(parameter);
-    size_t as = p.rfind(" as ");
-    std::string type = as == std::string::npos ? "variant" : p.substr(as + 4);
-    while (!type.empty() && isspace(static_cast<unsigned char>(type.back()))) type.pop_back();
-    bool by_value = p.find("byval ") != std::string::npos;
-    if (!by_value) return 4;
-    if (type == "double" || type == "currency") return 8;
-    if (type == "long" || type == "string" || type == "integer" || type == "byte" || type == "boolean" ||
-        type == "single")
-        return 4;
-    *understood = false;
-    return 0;
+const vb_host vb_hosts[] = {
+    {"VB6", false, false},
+    {"VBA in 32-bit Office", true, false},
+    {"VBA in 64-bit Office", true, true},
+};
+
+// The lines a host compiles: the module with its #If directives applied, its
+// comments and empty lines left out and its continued lines (" _" at the end)
+// joined. Sets *understood to false on
+// a directive or condition it cannot read.
+std::vector<std::string> compiled_lines(const std::string& module, const vb_host& host, bool* understood) {
+    struct level {
+        bool outer_active;
+        bool taken;   // a branch of this #If was already active
+        bool active;  // the current branch is
+    };
+    std::vector<level> levels;
+    auto condition = [&](std::string text) {
+        text = lower(trimmed(text));
+        bool negate = text.compare(0, 4, "not ") == 0;
+        if (negate) text = trimmed(text.substr(4));
+        bool value;
+        if (text == "vba7") value = host.vba7;
+        else if (text == "win64") value = host.win64;
+        else {
+            *understood = false;
+            value = false;
+        }
+        return negate ? !value : value;
+    };
+    auto active = [&] { return levels.empty() || levels.back().active; };
+    std::vector<std::string> lines;
+    std::istringstream input(module);
+    std::string line, pending;
+    while (std::getline(input, line)) {
+        std::string t = trimmed(without_comment(line));
+        std::string l = lower(t);
+        if (l.compare(0, 4, "#if ") == 0 || l.compare(0, 8, "#elseif ") == 0) {
+            size_t then = l.rfind(" then");
+            if (then == std::string::npos) *understood = false;
+            bool is_if = l[1] == 'i';
+            std::string expression = t.substr(is_if ? 4 : 8, then - (is_if ? 4 : 8));
+            if (is_if) {
+                bool outer = active();
+                bool value = outer && condition(expression);
+                levels.push_back({outer, value, value});
+            } else if (levels.empty()) {
+                *understood = false;
+            } else {
+                level& top = levels.back();
+                bool value = top.outer_active && !top.taken && condition(expression);
+                top.active = value;
+                top.taken = top.taken || value;
+            }
+        } else if (l == "#else") {
+            if (levels.empty()) *understood = false;
+            else {
+                level& top = levels.back();
+                top.active = top.outer_active && !top.taken;
+                top.taken = true;
+            }
+        } else if (l == "#end if") {
+            if (levels.empty()) *understood = false;
+            else levels.pop_back();
+        } else if (!t.empty() && t[0] == '#') {
+            *understood = false;
+        } else if (active() && !t.empty()) {
+            pending += t;
+            if (t.size() >= 2 && t.compare(t.size() - 2, 2, " _") == 0) {
+                pending.resize(pending.size() - 1);
+                continue;
+            }
+            lines.push_back(pending);
+            pending.clear();
+        }
+    }
+    if (!levels.empty()) *understood = false;
+    return lines;
 }
 
-// "Public Declare Function NAME Lib "DLL" (PARAMETERS) As TYPE", one per line.
-std::map<std::string, declaration> declarations(const std::string& module, bool* understood) {
+// One parameter or result as VB passes it to the DLL.
+struct vb_value {
+    value_kind kind;  // what it amounts to at the DLL
+    uint32_t size;    // its size for the host's bitness
+};
+
+// ByVal Long is an int; ByVal LongPtr a pointer-sized integer; ByVal String
+// the address of an ANSI copy; ByVal Double a double; anything ByRef (VB's
+// default) an address.
+vb_value parameter_value(const std::string& parameter, bool win64, bool* understood) {
+    std::string p = lower(trimmed(parameter));
+    size_t as = p.rfind(" as ");
+    std::string type = as == std::string::npos ? "variant" : trimmed(p.substr(as + 4));
+    if (p.compare(0, 6, "byval ") != 0) return {value_kind::pointer, value_size(value_kind::pointer, win64)};
+    if (type == "long") return {value_kind::integer, 4};
+    if (type == "longptr" || type == "string")
+        return {value_kind::pointer, value_size(value_kind::pointer, win64)};
+    if (type == "double") return {value_kind::floating, 8};
+    *understood = false;
+    return {value_kind::integer, 0};
+}
+
+struct declaration {
+    std::string lib;
+    bool ptr_safe;
+    std::vector<vb_value> parameters;
+    std::string result;  // the type after the closing parenthesis, lower case
+};
+
+// "Public Declare [PtrSafe] Function NAME Lib "DLL" (PARAMETERS) As TYPE".
+std::map<std::string, declaration> declarations(const std::vector<std::string>& lines, bool win64,
+                                                bool* understood, int* repeated) {
     std::map<std::string, declaration> found;
-    std::istringstream lines(module);
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : lines) {
         std::string l = lower(line);
-        size_t declare = l.find("declare function ");
-        if (declare == std::string::npos) declare = l.find("declare sub ");
-        if (declare == std::string::npos || l.find('\'') < declare) continue;
-        size_t name_start = l.find(' ', declare + 8) + 1;
+        size_t declare = l.find("declare ");
+        if (declare == std::string::npos) continue;
+        size_t at = declare + 8;
+        bool ptr_safe = l.compare(at, 8, "ptrsafe ") == 0;
+        if (ptr_safe) at += 8;
+        if (l.compare(at, 9, "function ") != 0) {
+            *understood = false;
+            continue;
+        }
+        size_t name_start = at + 9;
         size_t name_end = l.find(' ', name_start);
         std::string name = line.substr(name_start, name_end - name_start);
-        size_t lib_quote = l.find('"', name_end);
-        size_t lib_end = l.find('"', lib_quote + 1);
-        declaration d{line.substr(lib_quote + 1, lib_end - lib_quote - 1), 0, ""};
-        if (l.find(" alias ", lib_end) != std::string::npos) *understood = false;
+        size_t lib_quote = l.find(" lib \"", name_end);
+        size_t lib_end = l.find('"', lib_quote + 6);
+        if (lib_quote == std::string::npos || lib_end == std::string::npos ||
+            l.find(" alias ", lib_end) != std::string::npos) {
+            *understood = false;
+            continue;
+        }
+        declaration d{line.substr(lib_quote + 6, lib_end - lib_quote - 6), ptr_safe, {}, ""};
         size_t open = l.find('(', lib_end);
         size_t close = l.rfind(')');
-        std::string parameters = line.substr(open + 1, close - open - 1);
-        std::istringstream each(parameters);
+        std::istringstream each(line.substr(open + 1, close - open - 1));
         std::string parameter;
         while (std::getline(each, parameter, ','))
-            if (parameter.find_first_not_of(" \t\r") != std::string::npos)
-                d.argument_bytes += parameter_bytes(parameter, understood);
+            if (!trimmed(parameter).empty()) d.parameters.push_back(parameter_value(parameter, win64, understood));
         size_t as = l.find(" as ", close);
-        d.result = as == std::string::npos ? "" : lower(line.substr(as + 4));
-        while (!d.result.empty() && isspace(static_cast<unsigned char>(d.result.back()))) d.result.pop_back();
+        d.result = as == std::string::npos ? "" : trimmed(l.substr(as + 4));
+        if (found.count(name)) ++*repeated;
         found[name] = d;
     }
     return found;
 }
 
-// The export list the DLL is linked from: "name@bytes @ordinal".
-std::map<std::string, int> def_sizes(const std::string& def) {
-    std::map<std::string, int> sizes;
-    std::istringstream lines(def);
+// "Public Function NAME(": the helpers the module offers.
+std::set<std::string> helpers(const std::vector<std::string>& lines) {
+    std::set<std::string> names;
+    for (const std::string& line : lines) {
+        std::string l = lower(line);
+        if (l.compare(0, 16, "public function ") != 0) continue;
+        names.insert(line.substr(16, line.find('(') - 16));
+    }
+    return names;
+}
+
+const declared_export* interface_of(const std::string& name) {
+    for (const declared_export& e : declared_exports)
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
+// The export list as shipped: "name[@bytes] @ordinal" under LIBRARY "NAME".
+struct export_list {
+    std::string library;
+    std::map<std::string, std::pair<int, int>> entries;  // name: bytes (-1 without), ordinal
+};
+
+export_list read_export_list(const std::string& text) {
+    export_list list;
+    std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
-        size_t at = line.find('@');
-        if (at == std::string::npos || line.find("LIBRARY") != std::string::npos) continue;
-        size_t start = line.find_first_not_of(" \t");
-        sizes[line.substr(start, at - start)] = atoi(line.c_str() + at + 1);
+        std::string t = trimmed(line);
+        if (t.compare(0, 8, "LIBRARY ") == 0) {
+            list.library = trimmed(t.substr(8));
+            continue;
+        }
+        size_t ordinal = t.find(" @");
+        if (ordinal == std::string::npos) continue;
+        std::string name = t.substr(0, ordinal);
+        int bytes = -1;
+        size_t at = name.find('@');
+        if (at != std::string::npos) {
+            bytes = atoi(name.c_str() + at + 1);
+            name.resize(at);
+        }
+        list.entries[name] = {bytes, atoi(t.c_str() + ordinal + 2)};
     }
-    return sizes;
+    return list;
 }
 
 }  // namespace
 
-TEST_CASE("dozova.bas: every export declared once, each with the export's argument bytes") {
-    bool understood = true;
-    std::map<std::string, declaration> declared = declarations(text_file(dist_folder() + "\\dozova.bas"), &understood);
-    CHECK(understood);
-    std::map<std::string, int> sizes = def_sizes(text_file(dist_folder() + "\\dozova.def"));
-    pe_file pe = read_pe_file(dll_path());
-    REQUIRE(pe.valid);
-    REQUIRE(CHECK_EQ(pe.exports.size(), 12u));
-    CHECK_EQ(declared.size(), pe.exports.size());
-    for (const pe_export& e : pe.exports) {
-        ROW("export %s", e.name.c_str());
-        auto d = declared.find(e.name);
-        if (!CHECK(d != declared.end())) continue;
-        CHECK_EQ(lower(d->second.lib).c_str(), "dozova.dll");
-        CHECK_EQ(d->second.argument_bytes, sizes[e.name]);
-        const char* result = e.name == "get_kiv_settings_double" ? "double" : "long";
-        CHECK_EQ(d->second.result.c_str(), result);
-    }
-    for (const auto& d : declared) {
-        ROW("declaration of %s", d.first.c_str());
-        bool exported = false;
-        for (const pe_export& e : pe.exports) exported = exported || e.name == d.first;
-        CHECK(exported);
+TEST_CASE("dozova.bas: each host compiles a declaration of every export of its library") {
+    const std::string module = text_file(dist_folder() + "\\dozova.bas");
+    REQUIRE(!module.empty());
+    std::set<std::string> first_helpers;
+    for (const vb_host& host : vb_hosts) {
+        ROW("%s", host.name);
+        const char* library_file = host.win64 ? "dozova64.dll" : "dozova.dll";
+        pe_file pe = read_pe_file(dist_folder() + "\\" + library_file);
+        REQUIRE(pe.valid);
+        REQUIRE(CHECK_EQ(pe.exports.size(), 12u));
+
+        bool understood = true;
+        int repeated = 0;
+        std::vector<std::string> lines = compiled_lines(module, host, &understood);
+        std::map<std::string, declaration> declared = declarations(lines, host.win64, &understood, &repeated);
+        CHECK(understood);
+        CHECK_EQ(repeated, 0);
+        CHECK_EQ(declared.size(), pe.exports.size());
+        for (const pe_export& e : pe.exports) {
+            ROW("export %s", e.name.c_str());
+            auto d = declared.find(e.name);
+            const declared_export* interface = interface_of(e.name);
+            if (!CHECK(d != declared.end()) || !CHECK(interface != nullptr)) continue;
+            CHECK_EQ(lower(d->second.lib).c_str(), library_file);
+            // 64-bit VBA refuses a Declare without PtrSafe; VB6 does not know the word.
+            CHECK_EQ(d->second.ptr_safe, host.vba7);
+            if (!CHECK_EQ(d->second.parameters.size(), interface->arguments.size())) continue;
+            for (size_t i = 0; i < interface->arguments.size(); ++i) {
+                ROW("argument %u", static_cast<unsigned>(i + 1));
+                const vb_value& v = d->second.parameters[i];
+                CHECK_EQ(v.size, value_size(interface->arguments[i], host.win64));
+                CHECK_EQ(v.kind == value_kind::floating, interface->arguments[i] == value_kind::floating);
+            }
+            CHECK_EQ(d->second.result, std::string(interface->result == value_kind::floating ? "double" : "long"));
+        }
+        for (const auto& d : declared) {
+            ROW("declaration of %s", d.first.c_str());
+            bool exported = false;
+            for (const pe_export& e : pe.exports) exported = exported || e.name == d.first;
+            CHECK(exported);
+        }
+        if (!host.vba7) {
+            // Words VB6 does not know, in what it compiles.
+            for (const std::string& line : lines) {
+                ROW("VB6 line: %.60s", line.c_str());
+                std::string l = lower(line);
+                CHECK(l.find("longptr") == std::string::npos && l.find("ptrsafe") == std::string::npos);
+            }
+        }
+        // The same helpers, whichever host compiles the module.
+        std::set<std::string> offered = helpers(lines);
+        CHECK(!offered.empty());
+        if (first_helpers.empty()) first_helpers = offered;
+        CHECK(offered == first_helpers);
     }
 }
 
-TEST_CASE("dozova.def: each size is the one the DLL's code removes") {
-    // The link checks the list against the code; this holds the shipped copy
-    // to the same numbers a host would declare.
-    std::map<std::string, int> sizes = def_sizes(text_file(dist_folder() + "\\dozova.def"));
-    std::map<std::string, int> interface_sizes;
-    for (const declared_export& e : declared_exports) interface_sizes[e.name] = static_cast<int>(e.argument_bytes);
-    CHECK(sizes == interface_sizes);
+TEST_CASE("export lists: each names the twelve exports, with their x86 argument bytes where x86 has them") {
+    struct shipped {
+        const char* file;
+        const char* library;
+        bool with_bytes;
+    };
+    const shipped lists[] = {{"dozova.def", "\"DOZOVA.dll\"", true}, {"dozova64.def", "\"DOZOVA64.dll\"", false}};
+    for (const shipped& s : lists) {
+        ROW("%s", s.file);
+        export_list list = read_export_list(text_file(dist_folder() + "\\" + s.file));
+        CHECK_EQ(list.library, std::string(s.library));
+        CHECK_EQ(list.entries.size(), 12u);
+        for (size_t i = 0; i < 12; ++i) {
+            const declared_export& e = declared_exports[i];
+            ROW("%s", e.name);
+            auto entry = list.entries.find(e.name);
+            if (!CHECK(entry != list.entries.end())) continue;
+            CHECK_EQ(entry->second.first, s.with_bytes ? static_cast<int>(e.argument_bytes()) : -1);
+            CHECK_EQ(entry->second.second, static_cast<int>(i + 1));
+        }
+    }
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }

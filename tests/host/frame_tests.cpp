@@ -1,6 +1,6 @@
 // The built DLL's frame, as a host meets it: exports by name with their
-// argument sizes, the PE contract of the file, the version block, and
-// dozova_version.
+// argument sizes (on x86) and declared types, the PE contract of the file, the
+// version block, and dozova_version.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -12,25 +12,29 @@
 #include "check.h"
 #include "library.h"
 #include "pe_file.h"
-#include "stack_call.h"
 #include "windows_driver.h"
-
-namespace {
-
-uint32_t word(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
-
-}  // namespace
 
 TEST_CASE("exports: every declared name is found, no decorated name is") {
     HMODULE module = dozova().module;
     for (const declared_export& e : declared_exports) {
         ROW("%s", e.name);
         CHECK(GetProcAddress(module, e.name) != nullptr);
-        std::string decorated = std::string(e.name) + "@" + std::to_string(e.argument_bytes);
+        std::string decorated = std::string(e.name) + "@" + std::to_string(e.argument_bytes());
         CHECK(GetProcAddress(module, decorated.c_str()) == nullptr);
         CHECK(GetProcAddress(module, ("_" + decorated).c_str()) == nullptr);
     }
 }
+
+// Argument bytes and stdcall clean-up exist on x86 only: x86-64 has one
+// calling convention, in which the caller owns the stack.
+#if defined(__i386__)
+#include "stack_call.h"
+
+namespace {
+
+uint32_t word(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
+
+}  // namespace
 
 TEST_CASE("exports: each removes exactly its declared argument bytes") {
     HMODULE module = dozova().module;
@@ -83,23 +87,64 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
             reinterpret_cast<const void*>(GetProcAddress(module, c.name)), c.words.data(),
             static_cast<uint32_t>(c.words.size()), c.returns_double);
         if (c.opens_dialog) canceller.join();
-        CHECK_EQ(removed, declared_exports[i].argument_bytes);
+        CHECK_EQ(removed, declared_exports[i].argument_bytes());
     }
 }
+#endif
 
-TEST_CASE("pe: a 32-bit x86 DLL with a fixed time stamp") {
+TEST_CASE("exports: each answers through a pointer of the type dozova.h declares") {
+    const library& d = dozova();
+    char buffer[MAX_PATH];
+    CHECK_EQ(d.dozova_version(buffer, 8), 8);
+    CHECK_EQ(static_cast<const char*>(buffer), "1.05");
+    CHECK_EQ(d.is_uppercase('Q'), 1);
+    CHECK_EQ(d.is_lowercase('q'), 1);
+    CHECK_EQ(d.is_mixed_case('q', 'Q'), 1);
+    CHECK_EQ(d.decimal_pt(buffer, sizeof buffer), 2);
+    char directory[] = "C:\\windows\\";
+    CHECK_EQ(d.is_a_directory(directory), 1);
+    CHECK_EQ(d.is_a_file("C:\\windows\\win.ini"), 1);
+    CHECK_EQ(d.favorites_path(nullptr, "Frame", buffer), 1);
+    // A double in and out: on x86 on the stack and in st(0), on x86-64 in xmm1 and xmm0.
+    CHECK_EQ(d.put_kiv_settings_double("Frame pointer types", -0.375), -1);
+    CHECK_EQ(d.get_kiv_settings_double("Frame pointer types", 2.0), -0.375);
+    CHECK_EQ(d.get_kiv_settings_double("Frame pointer types never written", 2.0), 2.0);
+}
+
+#if defined(__x86_64__)
+TEST_CASE("exports: a 32-bit argument's register half above it is not read") {
+    // A 64-bit host may leave anything in the upper half of the register that
+    // carries an int; the export reads the low 32 bits, as the convention says.
+    HMODULE module = dozova().module;
+    using wide_test = int (*)(unsigned long long);
+    using wide_pair = int (*)(unsigned long long, unsigned long long);
+    auto upper = reinterpret_cast<wide_test>(reinterpret_cast<void*>(GetProcAddress(module, "is_uppercase")));
+    auto mixed = reinterpret_cast<wide_pair>(reinterpret_cast<void*>(GetProcAddress(module, "is_mixed_case")));
+    REQUIRE(upper != nullptr && mixed != nullptr);
+    CHECK_EQ(upper(0xDEADBEEF00000041ull), 1);
+    CHECK_EQ(upper(0x0000000100000020ull), 0);
+    CHECK_EQ(mixed(0xFFFFFFFF00000061ull, 0x1234567800000042ull), 1);
+}
+#endif
+
+TEST_CASE("pe: a DLL for this program's platform with a fixed time stamp") {
     pe_file pe = read_pe_file(dll_path());
     REQUIRE(pe.valid);
-    CHECK_EQ(pe.machine, IMAGE_FILE_MACHINE_I386);
+    if (x86_64) {
+        CHECK_EQ(pe.machine, IMAGE_FILE_MACHINE_AMD64);
+        CHECK_EQ(pe.optional_magic, IMAGE_NT_OPTIONAL_HDR64_MAGIC);
+    } else {
+        CHECK_EQ(pe.machine, IMAGE_FILE_MACHINE_I386);
+        CHECK_EQ(pe.optional_magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+    }
     CHECK(pe.characteristics & IMAGE_FILE_DLL);
-    CHECK_EQ(pe.optional_magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
     CHECK_EQ(pe.time_stamp, 0u);
 }
 
-TEST_CASE("pe: export table named DOZOVA.dll, names alphabetical, ordinals from 1") {
+TEST_CASE("pe: the export table's name, its names alphabetical, ordinals from 1") {
     pe_file pe = read_pe_file(dll_path());
     REQUIRE(pe.valid);
-    CHECK_EQ(pe.export_name.c_str(), "DOZOVA.dll");
+    CHECK_EQ(pe.export_name.c_str(), export_table_name());
     CHECK_EQ(pe.ordinal_base, 1u);
     CHECK_EQ(pe.exported_functions, 12u);
     REQUIRE(CHECK_EQ(pe.exports.size(), 12u));
@@ -199,7 +244,7 @@ TEST_CASE("version: resource 1 in US English with the fixed part as released") {
     const field fields[] = {
         {"Comments", ""}, {"CompanyName", ""}, {"FileDescription", "dozova"},
         {"FileVersion", "1, 0, 5, 0"}, {"InternalName", "dozova"}, {"LegalTrademarks", ""},
-        {"OriginalFilename", "dozova.dll"}, {"PrivateBuild", ""}, {"ProductName", "dozova"},
+        {"OriginalFilename", dll_file_name()}, {"PrivateBuild", ""}, {"ProductName", "dozova"},
         {"ProductVersion", "1, 0, 5, 0"}, {"SpecialBuild", ""},
     };
     for (const field& f : fields) {
@@ -256,7 +301,7 @@ TEST_CASE("entry: the DLL loads, unloads and loads again, threads come and go") 
     REQUIRE(again != nullptr);
     run_beside([] {}).join();
     CHECK(FreeLibrary(again));
-    HMODULE fresh = LoadLibraryA((dist_folder() + "\\dozova.dll").c_str());
+    HMODULE fresh = LoadLibraryA(dll_path().c_str());
     CHECK(fresh != nullptr);
     if (fresh) FreeLibrary(fresh);
 }

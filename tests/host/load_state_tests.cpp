@@ -90,11 +90,6 @@ loaded_library load_watched() {
             reinterpret_cast<decltype(&::favorites_path)>(reinterpret_cast<void*>(GetProcAddress(module, "favorites_path")))};
 }
 
-std::string dll_file_name() {
-    std::string path = dll_path();
-    return path.substr(path.find_last_of('\\') + 1);
-}
-
 // Two calls of each stateful export, as one loading of the library sees them.
 void expect_state_from_zero(const loaded_library& lib) {
     char path[MAX_PATH];
@@ -118,7 +113,7 @@ void expect_state_from_zero(const loaded_library& lib) {
 }  // namespace
 
 TEST_CASE("load state: the process-wide state starts from zero at every load") {
-    REQUIRE(GetModuleHandleA(dll_file_name().c_str()) == nullptr);
+    REQUIRE(GetModuleHandleA(dll_file_name()) == nullptr);
     for (int load = 1; load <= 2; ++load) {
         ROW("load %d", load);
         loaded_library lib = load_watched();
@@ -126,7 +121,7 @@ TEST_CASE("load state: the process-wide state starts from zero at every load") {
         REQUIRE(shell_folder_location != nullptr);
         expect_state_from_zero(lib);
         CHECK(FreeLibrary(lib.module));
-        CHECK(GetModuleHandleA(dll_file_name().c_str()) == nullptr);  // unloaded, not just released once
+        CHECK(GetModuleHandleA(dll_file_name()) == nullptr);  // unloaded, not just released once
     }
 }
 

@@ -1,0 +1,257 @@
+/* A host of dozova written as a Visual Basic or MSVC host would be, apart from
+   this project's own toolchain and headers: no Windows header, no C runtime,
+   each export declared here and found by name, built by clang and lld-link the
+   MSVC way for x86 and for x86-64. It prints what every export answers on a
+   fixed set of cases, so that the 32-bit and the 64-bit library can be held to
+   the same answers. Argument: the library's path. */
+
+typedef unsigned long dword;
+
+__declspec(dllimport) void* __stdcall LoadLibraryA(const char* path);
+__declspec(dllimport) void* __stdcall GetProcAddress(void* module, const char* name);
+__declspec(dllimport) void* __stdcall GetStdHandle(dword which);
+__declspec(dllimport) int __stdcall WriteFile(void* file, const void* bytes, dword count, dword* written, void* overlapped);
+__declspec(dllimport) char* __stdcall GetCommandLineA(void);
+__declspec(dllimport) void __stdcall ExitProcess(unsigned status);
+
+/* The exports, as a host declares them: on x86 each is stdcall. */
+typedef int(__stdcall* text_size_fn)(char* buffer, int buffer_size);
+typedef int(__stdcall* owner_path_fn)(void* owner, const char* caption, char* path);
+typedef int(__stdcall* path_fn)(char* path);
+typedef int(__stdcall* code_fn)(int character);
+typedef int(__stdcall* pair_fn)(int first, int second);
+typedef double(__stdcall* get_fn)(const char* value_name, double default_value);
+typedef int(__stdcall* put_fn)(const char* value_name, double value);
+
+int _fltused;
+
+static char out[65536];
+static dword out_length;
+
+static void text(const char* t) {
+    while (*t && out_length < sizeof out) out[out_length++] = *t++;
+}
+
+/* 32-bit arithmetic: on x86, 64-bit division would need a runtime helper. */
+static void number(long v) {
+    char digits[12];
+    int n = 0;
+    unsigned long magnitude = v < 0 ? 0ul - (unsigned long)v : (unsigned long)v;
+    if (v < 0) text("-");
+    do {
+        digits[n++] = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    while (n) {
+        char c[2] = {digits[--n], 0};
+        text(c);
+    }
+}
+
+static void bytes(const void* p, int n) {
+    static const char hex[] = "0123456789abcdef";
+    const unsigned char* b = (const unsigned char*)p;
+    int i;
+    for (i = 0; i < n; ++i) {
+        char c[3] = {hex[b[i] >> 4], hex[b[i] & 15], 0};
+        text(c);
+    }
+}
+
+static void line(const char* label, long result) {
+    text(label);
+    text(" = ");
+    number(result);
+    text("\n");
+}
+
+static void fill(char* buffer, int n, char c) {
+    volatile char* b = buffer;
+    int i;
+    for (i = 0; i < n; ++i) b[i] = c;
+}
+
+static void* library;
+
+static void* find(const char* name) {
+    void* f = GetProcAddress(library, name);
+    if (!f) {
+        text("missing export ");
+        text(name);
+        text("\n");
+    }
+    return f;
+}
+
+/* The first argument of the command line, quoted or not. */
+static const char* first_argument(char* command_line) {
+    char* p = command_line;
+    char* start;
+    if (*p == '"') {
+        ++p;
+        while (*p && *p != '"') ++p;
+        if (*p) ++p;
+    } else {
+        while (*p && *p != ' ') ++p;
+    }
+    while (*p == ' ') ++p;
+    if (*p == '"') {
+        start = ++p;
+        while (*p && *p != '"') ++p;
+    } else {
+        start = p;
+        while (*p && *p != ' ') ++p;
+    }
+    *p = 0;
+    return start;
+}
+
+static void versions(void) {
+    text_size_fn version = (text_size_fn)find("dozova_version");
+    static const int sizes[] = {-1, 0, 1, 2, 3, 5, 8};
+    static char buffer[16];
+    int i;
+    for (i = 0; i < 7; ++i) {
+        fill(buffer, 16, 'G');
+        text("dozova_version size ");
+        number(sizes[i]);
+        text(": ");
+        number(version(buffer, sizes[i]));
+        text(" ");
+        bytes(buffer, 16);
+        text("\n");
+    }
+    line("dozova_version null buffer, size 5", version(0, 5));
+}
+
+static void characters(void) {
+    code_fn upper = (code_fn)find("is_uppercase");
+    code_fn lower = (code_fn)find("is_lowercase");
+    pair_fn mixed = (pair_fn)find("is_mixed_case");
+    static const int extremes[] = {-2147483647 - 1, -256, -1, 256, 0x141, 0x10041, 2147483647};
+    int c, i;
+    text("is_uppercase, is_lowercase -1..300: ");
+    for (c = -1; c <= 300; ++c) {
+        char r[2] = {(char)('0' + upper(c) * 2 + lower(c)), 0};
+        text(r);
+    }
+    text("\n");
+    for (i = 0; i < 7; ++i) {
+        text("extreme ");
+        number(extremes[i]);
+        text(": ");
+        number(upper(extremes[i]));
+        number(lower(extremes[i]));
+        text("\n");
+    }
+    text("is_mixed_case 'A'..'z' by 'A'..'z': ");
+    for (c = 'A'; c <= 'z'; ++c) {
+        int d;
+        for (d = 'A'; d <= 'z'; d += 7) {
+            char r[2] = {(char)('0' + mixed(c, d)), 0};
+            text(r);
+        }
+    }
+    text("\n");
+}
+
+static void probes(void) {
+    path_fn directory = (path_fn)find("is_a_directory");
+    path_fn file = (path_fn)find("is_a_file");
+    static const char* const paths[] = {"C:\\", "c:\\", "\\", "C:", "C:\\windows", "C:\\windows\\",
+                                        "C:\\windows\\\\", "C:/windows", "C:\\windows\\win.ini",
+                                        "C:\\windows\\win.ini\\", "C:\\windows\\*.ini", "", "Q:\\",
+                                        "\\\\server\\share\\", "C:\\no such folder"};
+    static char copy[300];
+    int i, n, same;
+    for (i = 0; i < (int)(sizeof paths / sizeof paths[0]); ++i) {
+        for (n = 0; (copy[n] = paths[i][n]) != 0; ++n) continue;
+        text("probe \"");
+        text(paths[i]);
+        text("\": ");
+        number(directory(copy));
+        number(file(copy));
+        for (n = 0, same = 1; paths[i][n] != 0 || copy[n] != 0; ++n) same = same && copy[n] == paths[i][n];
+        text(same ? ", the text unchanged\n" : ", the text CHANGED\n");
+    }
+    line("is_a_directory null", directory(0));
+    line("is_a_file null", file(0));
+}
+
+static void separator(void) {
+    text_size_fn decimal = (text_size_fn)find("decimal_pt");
+    static const int sizes[] = {0, 1, 2, 8};
+    static char buffer[8];
+    int i;
+    for (i = 0; i < 4; ++i) {
+        fill(buffer, 8, 'G');
+        text("decimal_pt size ");
+        number(sizes[i]);
+        text(": ");
+        number(decimal(buffer, sizes[i]));
+        text(" ");
+        bytes(buffer, 8);
+        text("\n");
+    }
+}
+
+static void settings(void) {
+    put_fn put = (put_fn)find("put_kiv_settings_double");
+    get_fn get = (get_fn)find("get_kiv_settings_double");
+    static const double values[] = {0.0, -0.0, 1.5, -2.75, 1e300, -1e-300, 4.9406564584124654e-324,
+                                    1.0 / 0.0, -1.0 / 0.0};
+    static char long_name[16400];
+    double back;
+    int i;
+    for (i = 0; i < (int)(sizeof values / sizeof values[0]); ++i) {
+        text("put ");
+        bytes(&values[i], 8);
+        text(": ");
+        number(put("Same answers", values[i]));
+        back = get("Same answers", 42.0);
+        text(", read back ");
+        bytes(&back, 8);
+        text("\n");
+    }
+    back = get("Stored by reg", -1.0);
+    text("get of a value stored by reg: ");
+    bytes(&back, 8);
+    text("\n");
+    back = get("Never stored by anyone", 3.25);
+    text("get of a missing value: ");
+    bytes(&back, 8);
+    text("\n");
+    fill(long_name, 16384, 'n');
+    long_name[16384] = 0;
+    line("put with a 16,384-byte name", put(long_name, 1.0));
+    back = get(long_name, 7.5);
+    text("get with a 16,384-byte name: ");
+    bytes(&back, 8);
+    text("\n");
+}
+
+static void favorites(void) {
+    owner_path_fn path_of = (owner_path_fn)find("favorites_path");
+    static char path[260];
+    line("favorites_path", path_of(0, "Same answers", path));
+    text("favorites folder: ");
+    text(path);
+    text("\n");
+}
+
+void host_entry(void) {
+    dword written;
+    library = LoadLibraryA(first_argument(GetCommandLineA()));
+    if (!library) {
+        text("cannot load the library\n");
+    } else {
+        versions();
+        characters();
+        probes();
+        separator();
+        settings();
+        favorites();
+    }
+    WriteFile(GetStdHandle((dword)-11), out, out_length, &written, 0);
+    ExitProcess(library ? 0 : 1);
+}
