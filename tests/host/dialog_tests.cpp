@@ -176,28 +176,30 @@ TEST_CASE("commdlg_open: a multi-selection that does not fit shows error 12291, 
 
 TEST_CASE("commdlg_open: the old-style multi-selection comes back as the dialog wrote it") {
     // Without OFN_EXPLORER the dialog writes one text, the names separated by
-    // spaces, and one NUL; what follows is the caller's own.
-    const std::string after[] = {std::string(16, 'Z'), std::string("0\0\0", 3)};
-    for (const std::string& caller_bytes : after) {
+    // spaces, and one NUL; what follows is the caller's own: first a buffer of
+    // Zs, then, right after the text's NUL, the bytes 0, NUL, NUL, which read
+    // like one more name and the end of a list.
+    size_t text_length = 0;
+    for (int round = 0; round < 2; ++round) {
         for (int sort_order : {0, 1}) {
-            ROW("%s after the text, sort order %d", caller_bytes[0] == 'Z' ? "Zs" : "0 NUL NUL", sort_order);
+            ROW("%s after the text, sort order %d", round == 0 ? "Zs" : "0 NUL NUL", sort_order);
             char buffer[512];
             memset(buffer, 'Z', sizeof buffer);
+            if (round == 1) memcpy(buffer + text_length + 1, "0\0\0", 3);
+            const std::string before(buffer, sizeof buffer);
             dialog_visit visit;
             visit.title = "Open File";
             visit.name_box = old_file_name_box;
             visit.typed = "notes.txt Alpha.txt beta.txt";
-            // The dialog writes no more than the text and its NUL; the rest
-            // stays as the caller left it, here with the bytes of this row.
-            for (size_t at = 0; at + caller_bytes.size() <= sizeof buffer; at += caller_bytes.size())
-                memcpy(buffer + at, caller_bytes.data(), caller_bytes.size());
-            const std::string before(buffer, sizeof buffer);
             int result = open_dialog(visit, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, filter, 0, "C:\\Data",
                                      sizeof buffer, buffer, sort_order);
             REQUIRE(visit.opened);
             CHECK_EQ(result, 1);
-            const std::string text(buffer);
+            const std::string text(buffer, strnlen(buffer, sizeof buffer));
             CHECK(text.find("notes.txt Alpha.txt beta.txt") != std::string::npos);
+            REQUIRE(text.size() < sizeof buffer);
+            if (round == 0) text_length = text.size();
+            CHECK_EQ(text.size(), text_length);
             CHECK_EQ(bytes(buffer + text.size() + 1, sizeof buffer - text.size() - 1),
                      before.substr(text.size() + 1));
         }
