@@ -220,14 +220,15 @@ TEST_CASE("commdlg_open: a second call brings its own owner, buffer, size, flags
     char first[64], second[128];
     commdlg_open(owner(), caption, OFN_EXPLORER, "a|b", 0, "C:\\First", sizeof first, first, 0);
     HWND other_owner = reinterpret_cast<HWND>(0x9876);
-    commdlg_open(other_owner, caption, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, "c|d|e|f", 0, "C:\\Second",
+    commdlg_open(other_owner, caption, OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR, "c|d|e|f", 0, "C:\\Second",
                  100, second, 0);
     REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 2u));
+    CHECK_EQ(fake::dialogs_seen()[0].flags, static_cast<DWORD>(OFN_EXPLORER));  // no bit added
     const fake::seen_record& seen = fake::dialogs_seen()[1];
     CHECK_EQ(seen.owner, other_owner);
     CHECK(seen.file == second);
     CHECK_EQ(seen.file_size, 100u);
-    CHECK_EQ(seen.flags, static_cast<DWORD>(OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY));
+    CHECK_EQ(seen.flags, static_cast<DWORD>(OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR));
     CHECK_EQ(seen.initial_dir.c_str(), "C:\\Second");
     CHECK_EQ(seen.filter, list("c\0d\0e\0f\0\0", 9));
     CHECK_EQ(seen.struct_size, short_record_size);
@@ -293,11 +294,13 @@ TEST_CASE("commdlg_open: the start folder: Favorites wins, then the caller's, th
 }
 
 TEST_CASE("commdlg_open: an unreadable or too long current directory gives the dialog none") {
-    for (int too_long = 0; too_long < 2; ++too_long) {
-        ROW("%s", too_long ? "too long" : "unreadable");
+    // GetCurrentDirectoryA gives the size it needs when the directory does not
+    // fit in the 260 bytes; 260 itself would leave no room for the NUL.
+    for (DWORD result : {0u, 260u, 300u}) {
+        ROW("GetCurrentDirectoryA gives %lu", result);
         fresh_process();
-        if (too_long) fake::set_current_directory_result(300);
-        else fake::fail(fake::GetCurrentDirectoryA);
+        if (result == 0) fake::fail(fake::GetCurrentDirectoryA);
+        else fake::set_current_directory_result(result);
         char buffer[64];
         open(0, 0, buffer, sizeof buffer, "a|b", 0, nullptr);
         REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
