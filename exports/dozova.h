@@ -1,12 +1,17 @@
 /* dozova.dll (32-bit hosts) and dozova64.dll (64-bit hosts): file-open dialog,
    folder browser, Favorites folder, path probes, character tests, decimal
    separator, numeric settings and version text. Texts are NUL-terminated
-   ANSI; buffers belong to the caller. Link with libdozova.a or libdozova64.a,
-   or load the DLL and use GetProcAddress with the names below. */
+   ANSI; buffers belong to the caller. Link with dozova.lib or dozova64.lib
+   (MSVC), libdozova.a or libdozova64.a (mingw-w64), or load the DLL and find
+   the exports by name with GetProcAddress, as pointers of the *_fn types
+   below. C89 and later, C++98 and later. */
 #ifndef DOZOVA_H
 #define DOZOVA_H
 
 #include <windows.h>
+/* The OFN_* option bits of commdlg_open; windows.h leaves this header out
+   under WIN32_LEAN_AND_MEAN. */
+#include <commdlg.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -24,8 +29,9 @@ extern "C" {
 #define DOZOVA_CALL
 #endif
 
-/* Writes "1.05" cut to buffer_size - 1 characters, NUL-padded to buffer_size
-   bytes; nonzero. buffer_size below 1: writes nothing, returns 5. */
+/* Writes the version text ("1.05") cut to buffer_size - 1 characters,
+   NUL-padded to buffer_size bytes, and returns buffer_size. buffer_size below
+   1, or a null buffer: writes nothing, returns 5. */
 DOZOVA_API int DOZOVA_CALL dozova_version(char* buffer, int buffer_size);
 
 /* The user's Favorites folder into path (260 bytes). 1, or 0 after an error box. */
@@ -71,6 +77,24 @@ DOZOVA_API int DOZOVA_CALL decimal_pt(char* buffer, int buffer_size);
 DOZOVA_API double DOZOVA_CALL get_kiv_settings_double(const char* value_name, double default_value);
 /* -1 when written, 0 when not. */
 DOZOVA_API int DOZOVA_CALL put_kiv_settings_double(const char* value_name, double value);
+
+/* The exports as pointers, for hosts that load the DLL at run time:
+   dozova_version_fn v = (dozova_version_fn)GetProcAddress(module, "dozova_version"); */
+typedef int(DOZOVA_CALL* dozova_version_fn)(char* buffer, int buffer_size);
+typedef int(DOZOVA_CALL* favorites_path_fn)(HWND owner, const char* caption, char* path);
+typedef int(DOZOVA_CALL* commdlg_open_fn)(HWND owner, const char* caption, unsigned int flags,
+                                          const char* filter, int start_in_favorites,
+                                          const char* initial_dir, unsigned int file_buffer_size,
+                                          char* file_buffer, int sort_order);
+typedef int(DOZOVA_CALL* browse_folder_fn)(HWND owner, const char* caption, char* path);
+typedef int(DOZOVA_CALL* is_a_directory_fn)(char* path);
+typedef int(DOZOVA_CALL* is_a_file_fn)(const char* path);
+typedef int(DOZOVA_CALL* is_uppercase_fn)(int character);
+typedef int(DOZOVA_CALL* is_lowercase_fn)(int character);
+typedef int(DOZOVA_CALL* is_mixed_case_fn)(int first, int second);
+typedef int(DOZOVA_CALL* decimal_pt_fn)(char* buffer, int buffer_size);
+typedef double(DOZOVA_CALL* get_kiv_settings_double_fn)(const char* value_name, double default_value);
+typedef int(DOZOVA_CALL* put_kiv_settings_double_fn)(const char* value_name, double value);
 
 #ifdef __cplusplus
 }

@@ -96,9 +96,9 @@ F find(const char* name) {
     return f;
 }
 
-// The export of that name, as a pointer of the type dozova.h declares it with;
+// The export of that name, as a pointer of the type dozova.h gives for it;
 // the DLL is loaded at run time, so nothing here links against it.
-#define EXPORT(name) find<decltype(&::name)>(#name)
+#define EXPORT(name) find<name##_fn>(#name)
 
 bool load_library() {
     char path[MAX_PATH];
@@ -203,8 +203,8 @@ int run_open(int argc, char** argv) {
 }
 
 // browse_folder or favorites_path: the two share their arguments and result.
-using path_dialog = decltype(&::browse_folder);
-static_assert(std::is_same<path_dialog, decltype(&::favorites_path)>::value, "one type for both");
+using path_dialog = browse_folder_fn;
+static_assert(std::is_same<path_dialog, favorites_path_fn>::value, "one type for both");
 
 int run_path_dialog(const char* export_name, int argc, char** argv) {
     const char* caption = "dozova-host";

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <type_traits>
+
 namespace {
 
 const value_kind pointer = value_kind::pointer;
@@ -55,6 +57,22 @@ static void find_export(HMODULE module, const char* name, F& function) {
         ExitProcess(2);
     }
 }
+
+// The pointer types dozova.h offers are those of its declarations.
+#define SAME_TYPE(name) static_assert(std::is_same<name##_fn, decltype(&::name)>::value, #name "_fn")
+SAME_TYPE(dozova_version);
+SAME_TYPE(favorites_path);
+SAME_TYPE(commdlg_open);
+SAME_TYPE(browse_folder);
+SAME_TYPE(is_a_directory);
+SAME_TYPE(is_a_file);
+SAME_TYPE(is_uppercase);
+SAME_TYPE(is_lowercase);
+SAME_TYPE(is_mixed_case);
+SAME_TYPE(decimal_pt);
+SAME_TYPE(get_kiv_settings_double);
+SAME_TYPE(put_kiv_settings_double);
+#undef SAME_TYPE
 
 const library& dozova() {
     static library lib;

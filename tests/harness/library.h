@@ -10,21 +10,21 @@
 
 #include "exports/dozova.h"
 
-// The exports, each as a pointer of the type dozova.h declares it with.
+// The exports, each as a pointer of the type dozova.h gives for it.
 struct library {
     HMODULE module;
-    decltype(&::dozova_version) dozova_version;
-    decltype(&::favorites_path) favorites_path;
-    decltype(&::commdlg_open) commdlg_open;
-    decltype(&::browse_folder) browse_folder;
-    decltype(&::is_a_directory) is_a_directory;
-    decltype(&::is_a_file) is_a_file;
-    decltype(&::is_uppercase) is_uppercase;
-    decltype(&::is_lowercase) is_lowercase;
-    decltype(&::is_mixed_case) is_mixed_case;
-    decltype(&::decimal_pt) decimal_pt;
-    decltype(&::get_kiv_settings_double) get_kiv_settings_double;
-    decltype(&::put_kiv_settings_double) put_kiv_settings_double;
+    dozova_version_fn dozova_version;
+    favorites_path_fn favorites_path;
+    commdlg_open_fn commdlg_open;
+    browse_folder_fn browse_folder;
+    is_a_directory_fn is_a_directory;
+    is_a_file_fn is_a_file;
+    is_uppercase_fn is_uppercase;
+    is_lowercase_fn is_lowercase;
+    is_mixed_case_fn is_mixed_case;
+    decimal_pt_fn decimal_pt;
+    get_kiv_settings_double_fn get_kiv_settings_double;
+    put_kiv_settings_double_fn put_kiv_settings_double;
 };
 
 // What one argument or result of an export is, as far as its size goes.

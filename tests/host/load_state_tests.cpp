@@ -75,8 +75,8 @@ HRESULT WINAPI watched_folder_location(HWND owner, int folder, LPITEMIDLIST* lis
 
 struct loaded_library {
     HMODULE module;
-    decltype(&::commdlg_open) commdlg_open;
-    decltype(&::favorites_path) favorites_path;
+    commdlg_open_fn commdlg_open;
+    favorites_path_fn favorites_path;
 };
 
 loaded_library load_watched() {
@@ -86,8 +86,8 @@ loaded_library load_watched() {
     shell_folder_location = reinterpret_cast<folder_location>(redirect_import(
         module, "shell32.dll", "SHGetSpecialFolderLocation", reinterpret_cast<void*>(watched_folder_location)));
     return {module,
-            reinterpret_cast<decltype(&::commdlg_open)>(reinterpret_cast<void*>(GetProcAddress(module, "commdlg_open"))),
-            reinterpret_cast<decltype(&::favorites_path)>(reinterpret_cast<void*>(GetProcAddress(module, "favorites_path")))};
+            reinterpret_cast<commdlg_open_fn>(reinterpret_cast<void*>(GetProcAddress(module, "commdlg_open"))),
+            reinterpret_cast<favorites_path_fn>(reinterpret_cast<void*>(GetProcAddress(module, "favorites_path")))};
 }
 
 // Two calls of each stateful export, as one loading of the library sees them.

@@ -1,9 +1,9 @@
 /* A host of dozova written as a Visual Basic or MSVC host would be, apart from
-   this project's own toolchain and headers: no Windows header, no C runtime,
-   each export declared here and found by name, built by clang and lld-link the
-   MSVC way for x86 and for x86-64. It prints what every export answers on a
-   fixed set of cases, so that the 32-bit and the 64-bit library can be held to
-   the same answers. Argument: the library's path. */
+   this project's own toolchain and headers: no Windows header, no C runtime
+   but the start-up, each export declared here and found by name, built by
+   clang and lld-link the MSVC way for x86 and for x86-64. It prints what every
+   export answers on a fixed set of cases, so that the 32-bit and the 64-bit
+   library can be held to the same answers. Argument: the library's path. */
 
 typedef unsigned long dword;
 
@@ -12,7 +12,6 @@ __declspec(dllimport) void* __stdcall GetProcAddress(void* module, const char* n
 __declspec(dllimport) void* __stdcall GetStdHandle(dword which);
 __declspec(dllimport) int __stdcall WriteFile(void* file, const void* bytes, dword count, dword* written, void* overlapped);
 __declspec(dllimport) char* __stdcall GetCommandLineA(void);
-__declspec(dllimport) void __stdcall ExitProcess(unsigned status);
 
 /* The exports, as a host declares them: on x86 each is stdcall. */
 typedef int(__stdcall* text_size_fn)(char* buffer, int buffer_size);
@@ -22,8 +21,6 @@ typedef int(__stdcall* code_fn)(int character);
 typedef int(__stdcall* pair_fn)(int first, int second);
 typedef double(__stdcall* get_fn)(const char* value_name, double default_value);
 typedef int(__stdcall* put_fn)(const char* value_name, double value);
-
-int _fltused;
 
 static char out[65536];
 static dword out_length;
@@ -239,7 +236,7 @@ static void favorites(void) {
     text("\n");
 }
 
-void host_entry(void) {
+int main(void) {
     dword written;
     library = LoadLibraryA(first_argument(GetCommandLineA()));
     if (!library) {
@@ -253,5 +250,5 @@ void host_entry(void) {
         favorites();
     }
     WriteFile(GetStdHandle((dword)-11), out, out_length, &written, 0);
-    ExitProcess(library ? 0 : 1);
+    return library ? 0 : 1;
 }
