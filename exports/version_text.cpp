@@ -1,6 +1,6 @@
 #include "exports/version_text.h"
 
-static const char version_text[version_text_size] = "1.05";
+static const char version_text[version_text_size] = DOZOVA_VERSION_TEXT;
 
 int copy_version_text(char* buffer, int buffer_size) {
     if (buffer_size < 1 || buffer == nullptr) return version_text_size;

@@ -1,29 +1,42 @@
 Attribute VB_Name = "dozova"
 ' dozova.dll and dozova64.dll for Visual Basic hosts: VB6, and VBA in 32-bit
-' and 64-bit Office. Put dozova.dll (32-bit hosts) or dozova64.dll (64-bit
-' Office) beside the program or on the PATH. VB passes an ANSI copy of a ByVal
-' String to a DLL. In 32-bit hosts every export is stdcall, and each
-' declaration pushes exactly the argument bytes the export removes: a ByVal
-' Long, LongPtr or String 4 bytes, a ByVal Double 8. In 64-bit Office a
-' LongPtr and a String are 8 bytes, the window handles are LongPtr.
+' and 64-bit Office. The same module serves all three: under VBA7 the
+' declarations are PtrSafe and the window handles LongPtr, and under Win64
+' they name dozova64.dll. VB passes an ANSI copy of a ByVal String to a DLL.
+' In 32-bit hosts every export is stdcall, and each declaration pushes exactly
+' the argument bytes the export removes: a ByVal Long, LongPtr or String 4
+' bytes, a ByVal Double 8. In 64-bit Office a LongPtr and a String are 8 bytes.
+'
+' The library must be found when the first call is made: beside the program,
+' on the PATH, or loaded beforehand with LoadDozova(folder), which the VB6
+' IDE (whose program is VB6.EXE) and Office documents (EXCEL.EXE) need.
+' What is public here is an export under its own name, a DOZOVA_ constant or
+' one of the helpers below, so that it meets no name of another module.
 Option Explicit
 
-Public Const OFN_ALLOWMULTISELECT As Long = &H200
-Public Const OFN_FILEMUSTEXIST As Long = &H1000
-Public Const OFN_PATHMUSTEXIST As Long = &H800
-Public Const OFN_HIDEREADONLY As Long = &H4
-Public Const OFN_EXPLORER As Long = &H80000
+Public Const DOZOVA_OFN_READONLY As Long = &H1
+Public Const DOZOVA_OFN_HIDEREADONLY As Long = &H4
+Public Const DOZOVA_OFN_NOCHANGEDIR As Long = &H8
+Public Const DOZOVA_OFN_ALLOWMULTISELECT As Long = &H200
+Public Const DOZOVA_OFN_PATHMUSTEXIST As Long = &H800
+Public Const DOZOVA_OFN_FILEMUSTEXIST As Long = &H1000
+Public Const DOZOVA_OFN_EXPLORER As Long = &H80000
 
 Public Const DOZOVA_SORT_ASCENDING As Long = 0
 Public Const DOZOVA_SORT_DESCENDING As Long = 1
 Public Const DOZOVA_SORT_NONE As Long = 2
 
+' OpenFiles' option bits when none are given.
+Public Const DOZOVA_OPEN_FLAGS As Long = DOZOVA_OFN_FILEMUSTEXIST Or DOZOVA_OFN_HIDEREADONLY
+
 Private Const MAX_PATH As Long = 260
 
 #If VBA7 Then
     ' Office 2010 and later: PtrSafe, and LongPtr for the window handles.
+    Private Declare PtrSafe Function LoadLibraryA Lib "kernel32" (ByVal path As String) As LongPtr
     #If Win64 Then
         ' 64-bit Office loads the 64-bit companion.
+        Private Const DOZOVA_FILE As String = "dozova64.dll"
         Public Declare PtrSafe Function dozova_version Lib "dozova64.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
         Public Declare PtrSafe Function favorites_path Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal path As String) As Long
         Public Declare PtrSafe Function commdlg_open Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByVal filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long) As Long
@@ -37,6 +50,7 @@ Private Const MAX_PATH As Long = 260
         Public Declare PtrSafe Function get_kiv_settings_double Lib "dozova64.dll" (ByVal value_name As String, ByVal default_value As Double) As Double
         Public Declare PtrSafe Function put_kiv_settings_double Lib "dozova64.dll" (ByVal value_name As String, ByVal value As Double) As Long
     #Else
+        Private Const DOZOVA_FILE As String = "dozova.dll"
         Public Declare PtrSafe Function dozova_version Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
         Public Declare PtrSafe Function favorites_path Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal path As String) As Long
         Public Declare PtrSafe Function commdlg_open Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByVal filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long) As Long
@@ -52,6 +66,8 @@ Private Const MAX_PATH As Long = 260
     #End If
 #Else
     ' VB6 and VBA before Office 2010: 32-bit only.
+    Private Declare Function LoadLibraryA Lib "kernel32" (ByVal path As String) As Long
+    Private Const DOZOVA_FILE As String = "dozova.dll"
     Public Declare Function dozova_version Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
     Public Declare Function favorites_path Lib "dozova.dll" (ByVal owner As Long, ByVal caption As String, ByVal path As String) As Long
     Public Declare Function commdlg_open Lib "dozova.dll" (ByVal owner As Long, ByVal caption As String, ByVal flags As Long, ByVal filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long) As Long
@@ -73,7 +89,15 @@ Private Function UpToNul(ByVal text As String) As String
     If n > 0 Then UpToNul = Left$(text, n - 1) Else UpToNul = text
 End Function
 
-' "1.05"
+' Loads the library from folder (App.Path in VB6, ThisWorkbook.Path in Excel)
+' by its full path, so that the declarations above find it there. Call it
+' once, before the first call of the library; True when it is loaded.
+Public Function LoadDozova(ByVal folder As String) As Boolean
+    If Len(folder) > 0 And Right$(folder, 1) <> "\" Then folder = folder & "\"
+    LoadDozova = LoadLibraryA(folder & DOZOVA_FILE) <> 0
+End Function
+
+' The version text, "1.05".
 Public Function DozovaVersion() As String
     Dim buffer As String
     buffer = String$(16, vbNullChar)
@@ -82,25 +106,34 @@ Public Function DozovaVersion() As String
 End Function
 
 ' The file-open dialog. Returns the full paths of the chosen files (sorted as
-' sortOrder says for a multi-selection), or an empty array when the user
-' cancelled or the dialog failed (the user has then seen an error box).
+' sortOrder says for a multi-selection), or an empty array (UBound -1) when
+' the user cancelled or the dialog failed; after a failure the user has seen
+' its error box. flags are added to OFN_EXPLORER, which the result's parsing
+' needs; the dialog changes the host's current directory to where the user
+' browsed unless they hold DOZOVA_OFN_NOCHANGEDIR. bufferSize is the bytes
+' the answer may take; a multi-selection that needs more fails.
 #If VBA7 Then
 Public Function OpenFiles(ByVal owner As LongPtr, ByVal caption As String, ByVal filter As String, _
                           Optional ByVal initialDir As String = "", Optional ByVal multiSelect As Boolean = True, _
                           Optional ByVal sortOrder As Long = DOZOVA_SORT_ASCENDING, _
-                          Optional ByVal inFavorites As Boolean = False) As String()
+                          Optional ByVal inFavorites As Boolean = False, _
+                          Optional ByVal bufferSize As Long = 65536, _
+                          Optional ByVal flags As Long = DOZOVA_OPEN_FLAGS) As String()
 #Else
 Public Function OpenFiles(ByVal owner As Long, ByVal caption As String, ByVal filter As String, _
                           Optional ByVal initialDir As String = "", Optional ByVal multiSelect As Boolean = True, _
                           Optional ByVal sortOrder As Long = DOZOVA_SORT_ASCENDING, _
-                          Optional ByVal inFavorites As Boolean = False) As String()
+                          Optional ByVal inFavorites As Boolean = False, _
+                          Optional ByVal bufferSize As Long = 65536, _
+                          Optional ByVal flags As Long = DOZOVA_OPEN_FLAGS) As String()
 #End If
-    Dim flags As Long, buffer As String, parts() As String, result() As String
+    Dim buffer As String, parts() As String, result() As String
     Dim count As Long, i As Long, folder As String
-    flags = OFN_EXPLORER Or OFN_FILEMUSTEXIST Or OFN_HIDEREADONLY
-    If multiSelect Then flags = flags Or OFN_ALLOWMULTISELECT
-    buffer = String$(65536, vbNullChar)
-    If commdlg_open(owner, caption, flags, filter, IIf(inFavorites, 1, 0), initialDir, Len(buffer), buffer, sortOrder) = 0 Then
+    flags = flags Or DOZOVA_OFN_EXPLORER
+    If multiSelect Then flags = flags Or DOZOVA_OFN_ALLOWMULTISELECT
+    ' One byte more than the dialog may use, so that a NUL always follows.
+    buffer = String$(bufferSize + 1, vbNullChar)
+    If commdlg_open(owner, caption, flags, filter, IIf(inFavorites, 1, 0), initialDir, bufferSize, buffer, sortOrder) = 0 Then
         OpenFiles = Split(vbNullString)
         Exit Function
     End If
@@ -120,7 +153,7 @@ Public Function OpenFiles(ByVal owner As Long, ByVal caption As String, ByVal fi
     OpenFiles = result
 End Function
 
-' The chosen folder, or "" when the user cancelled.
+' The chosen folder, or "" when the user cancelled or after an error box.
 #If VBA7 Then
 Public Function BrowseForFolder(ByVal owner As LongPtr, ByVal caption As String) As String
 #Else

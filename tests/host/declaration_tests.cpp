@@ -157,6 +157,7 @@ vb_value parameter_value(const std::string& parameter, bool win64, bool* underst
 
 struct declaration {
     std::string lib;
+    bool is_public;
     bool ptr_safe;
     std::vector<vb_value> parameters;
     std::string result;  // the type after the closing parenthesis, lower case
@@ -170,6 +171,7 @@ std::map<std::string, declaration> declarations(const std::vector<std::string>& 
         std::string l = lower(line);
         size_t declare = l.find("declare ");
         if (declare == std::string::npos) continue;
+        bool is_public = l.compare(0, 7, "public ") == 0;
         size_t at = declare + 8;
         bool ptr_safe = l.compare(at, 8, "ptrsafe ") == 0;
         if (ptr_safe) at += 8;
@@ -187,7 +189,7 @@ std::map<std::string, declaration> declarations(const std::vector<std::string>& 
             *understood = false;
             continue;
         }
-        declaration d{line.substr(lib_quote + 6, lib_end - lib_quote - 6), ptr_safe, {}, ""};
+        declaration d{line.substr(lib_quote + 6, lib_end - lib_quote - 6), is_public, ptr_safe, {}, ""};
         size_t open = l.find('(', lib_end);
         size_t close = l.rfind(')');
         std::istringstream each(line.substr(open + 1, close - open - 1));
@@ -200,6 +202,15 @@ std::map<std::string, declaration> declarations(const std::vector<std::string>& 
         found[name] = d;
     }
     return found;
+}
+
+// The names of the "Public Const NAME As ..." lines.
+std::vector<std::string> public_constants(const std::vector<std::string>& lines) {
+    std::vector<std::string> names;
+    for (const std::string& line : lines)
+        if (lower(line).compare(0, 13, "public const ") == 0)
+            names.push_back(line.substr(13, line.find(' ', 13) - 13));
+    return names;
 }
 
 // "Public Function NAME(": the helpers the module offers.
@@ -265,18 +276,30 @@ TEST_CASE("dozova.bas: each host compiles a declaration of every export of its l
         bool understood = true;
         int repeated = 0;
         std::vector<std::string> lines = compiled_lines(module, host, &understood);
-        std::map<std::string, declaration> declared = declarations(lines, host.win64, &understood, &repeated);
+        std::map<std::string, declaration> all_declared = declarations(lines, host.win64, &understood, &repeated);
         CHECK(understood);
         CHECK_EQ(repeated, 0);
+        // The library's own declarations; any other (LoadLibraryA) is private
+        // to the module, so that it meets no other module's declaration.
+        std::map<std::string, declaration> declared;
+        for (const auto& d : all_declared) {
+            ROW("declaration of %s", d.first.c_str());
+            // 64-bit VBA refuses a Declare without PtrSafe; VB6 does not know the word.
+            CHECK_EQ(d.second.ptr_safe, host.vba7);
+            if (lower(d.second.lib).compare(0, 6, "dozova") == 0) declared.insert(d);
+            else CHECK(!d.second.is_public);
+        }
         CHECK_EQ(declared.size(), pe.exports.size());
+        for (const std::string& name : public_constants(lines)) {
+            ROW("constant %s", name.c_str());
+            CHECK_EQ(name.compare(0, 7, "DOZOVA_"), 0);
+        }
         for (const pe_export& e : pe.exports) {
             ROW("export %s", e.name.c_str());
             auto d = declared.find(e.name);
             const declared_export* interface = interface_of(e.name);
             if (!CHECK(d != declared.end()) || !CHECK(interface != nullptr)) continue;
             CHECK_EQ(lower(d->second.lib).c_str(), library_file);
-            // 64-bit VBA refuses a Declare without PtrSafe; VB6 does not know the word.
-            CHECK_EQ(d->second.ptr_safe, host.vba7);
             if (!CHECK_EQ(d->second.parameters.size(), interface->arguments.size())) continue;
             for (size_t i = 0; i < interface->arguments.size(); ++i) {
                 ROW("argument %u", static_cast<unsigned>(i + 1));
@@ -306,6 +329,23 @@ TEST_CASE("dozova.bas: each host compiles a declaration of every export of its l
         if (first_helpers.empty()) first_helpers = offered;
         CHECK(offered == first_helpers);
     }
+}
+
+TEST_CASE("dozova.bas: CRLF line ends, as the VB6 IDE and VBA's Import File expect") {
+    const std::string module = text_file(dist_folder() + "\\dozova.bas");
+    REQUIRE(!module.empty());
+    size_t line = 1, bare = 0, first_bare = 0;
+    for (size_t i = 0; i < module.size(); ++i) {
+        if (module[i] != '\n') continue;
+        if (i == 0 || module[i - 1] != '\r') {
+            ++bare;
+            if (first_bare == 0) first_bare = line;
+        }
+        ++line;
+    }
+    ROW("first bare line feed on line %u", static_cast<unsigned>(first_bare));
+    CHECK_EQ(bare, 0u);
+    CHECK_EQ(module.substr(module.size() - 2), std::string("\r\n"));
 }
 
 TEST_CASE("export lists: each names the twelve exports, with their x86 argument bytes where x86 has them") {
