@@ -309,8 +309,11 @@ BOOL FileTimeToSystemTime(const FILETIME* file_time, SYSTEMTIME* system_time) {
 DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* file_part) {
     if (failing(fake::GetFullPathNameA, {{"path", quoted(path)}, {"size", number(size)}})) return 0;
     if (now().full_path_set) {
-        const std::string& text = now().full_path_text;
-        if (text.size() < size) memcpy(buffer, text.c_str(), text.size() + 1);
+        // A text that does not fit leaves the buffer's bytes undefined; here
+        // they are as much of the text as fits, so that code which trusts
+        // them anyway takes a wrong root.
+        const std::string text = now().full_path_text.substr(0, size ? size - 1 : 0);
+        if (size > 0) memcpy(buffer, text.c_str(), text.size() + 1);
         return now().full_path_result;
     }
     return ::GetFullPathNameA(path, size, buffer, file_part);

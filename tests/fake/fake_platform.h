@@ -134,6 +134,7 @@ void set_failed_location_hands_back_list(bool hands_back);
 int shell_calls();  // OLE and shell calls since reset
 
 // Values in place of the platform's.
+// GetFullPathNameA gives result and writes as much of text as its buffer holds.
 void set_full_path_result(DWORD result, const std::string& text);
 void set_drive_type(UINT type);
 void set_current_directory_result(DWORD result);
