@@ -2,6 +2,7 @@
 
 #include "common/char_classes.h"
 #include "common/text.h"
+#include "common/uncopyable.h"
 #include "dialogs/introsort.h"
 #include "platform/heap.h"
 
@@ -36,12 +37,10 @@ namespace {
 constexpr size_t initial_name_capacity = 256;
 
 // The name list and the copies collected so far; freed once, when the sort ends.
-struct name_list_guard {
+struct name_list_guard : uncopyable {
     char** list;
     size_t count;
     explicit name_list_guard(char** acquired) : list(acquired), count(0) {}
-    name_list_guard(const name_list_guard&) = delete;
-    name_list_guard& operator=(const name_list_guard&) = delete;
     ~name_list_guard() {
         if (list) free_name_list(list, count);
     }

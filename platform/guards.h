@@ -2,13 +2,8 @@
 // scope ends. A guard is made only once the resource has been acquired; it
 // cannot be copied, so what it holds is released once.
 #pragma once
+#include "common/uncopyable.h"
 #include "platform/platform.h"
-
-struct uncopyable {
-    uncopyable() = default;
-    uncopyable(const uncopyable&) = delete;
-    uncopyable& operator=(const uncopyable&) = delete;
-};
 
 struct ole_initialization_guard : uncopyable {
     ~ole_initialization_guard() { platform::OleUninitialize(); }

@@ -40,10 +40,6 @@ void note_failure(const char* file, int line, const char* what) {
     fflush(stdout);
 }
 
-void print_sides_begin() { printf("      left:  "); }
-void print_sides_middle() { printf("\n      right: "); }
-void print_sides_end() { printf("\n"); }
-
 void print_value(long long v) { printf("%lld (0x%llx)", v, v); }
 void print_value(unsigned long long v) { printf("%llu (0x%llx)", v, v); }
 void print_value(const void* v) { printf("%p", v); }

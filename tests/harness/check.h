@@ -93,22 +93,17 @@ inline bool equal_values(const char* a, const char* b) {
     return (a == nullptr || b == nullptr) ? a == b : strcmp(a, b) == 0;
 }
 
-// Prints the two sides of a failed comparison below its failure line.
-void print_sides_begin();
-void print_sides_middle();
-void print_sides_end();
-
 template <typename A, typename B>
 bool expect_equal(const char* file, int line, const char* a_text, const char* b_text, A a, B b) {
     using common = decltype(true ? a : b);
     if (equal_values(static_cast<common>(a), static_cast<common>(b))) return true;
     std::string what = std::string(a_text) + " == " + b_text;
     note_failure(file, line, what.c_str());
-    print_sides_begin();
+    printf("      left:  ");
     print_value(static_cast<common>(a));
-    print_sides_middle();
+    printf("\n      right: ");
     print_value(static_cast<common>(b));
-    print_sides_end();
+    printf("\n");
     return false;
 }
 

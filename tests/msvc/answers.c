@@ -103,22 +103,29 @@ static const char* first_argument(char* command_line) {
     return start;
 }
 
-static void versions(void) {
-    text_size_fn version = (text_size_fn)find("dozova_version");
-    static const int sizes[] = {-1, 0, 1, 2, 3, 5, 8};
+/* An export that fills a caller's buffer of a given size, called for each
+   size on a buffer of buffer_bytes Gs: its result and every byte after. */
+static void sized_answers(const char* name, const int* sizes, int count, int buffer_bytes) {
+    text_size_fn export_function = (text_size_fn)find(name);
     static char buffer[16];
     int i;
-    for (i = 0; i < 7; ++i) {
-        fill(buffer, 16, 'G');
-        text("dozova_version size ");
+    for (i = 0; i < count; ++i) {
+        fill(buffer, buffer_bytes, 'G');
+        text(name);
+        text(" size ");
         number(sizes[i]);
         text(": ");
-        number(version(buffer, sizes[i]));
+        number(export_function(buffer, sizes[i]));
         text(" ");
-        bytes(buffer, 16);
+        bytes(buffer, buffer_bytes);
         text("\n");
     }
-    line("dozova_version null buffer, size 5", version(0, 5));
+}
+
+static void versions(void) {
+    static const int sizes[] = {-1, 0, 1, 2, 3, 5, 8};
+    sized_answers("dozova_version", sizes, 7, 16);
+    line("dozova_version null buffer, size 5", ((text_size_fn)find("dozova_version"))(0, 5));
 }
 
 static void characters(void) {
@@ -176,20 +183,8 @@ static void probes(void) {
 }
 
 static void separator(void) {
-    text_size_fn decimal = (text_size_fn)find("decimal_pt");
     static const int sizes[] = {0, 1, 2, 8};
-    static char buffer[8];
-    int i;
-    for (i = 0; i < 4; ++i) {
-        fill(buffer, 8, 'G');
-        text("decimal_pt size ");
-        number(sizes[i]);
-        text(": ");
-        number(decimal(buffer, sizes[i]));
-        text(" ");
-        bytes(buffer, 8);
-        text("\n");
-    }
+    sized_answers("decimal_pt", sizes, 4, 8);
 }
 
 static void settings(void) {
