@@ -1,9 +1,9 @@
 # The release archives, made from what scripts/build wrote into dist/:
 #   cmake -DDIST=<dist folder> -DOUT=<folder for the archives> -P cmake/package.cmake
 # writes dozova-<version>-win32.zip, dozova-<version>-win64.zip and SHA256SUMS
-# into OUT. Each archive holds one folder of its name. The same files give
-# the same bytes: every entry has the release's date from CHANGELOG.md, the
-# same permissions and a fixed order.
+# into OUT, with zip. Each archive holds one folder of its name. The same files
+# give the same bytes: every entry has the release's date from CHANGELOG.md,
+# the same permissions and a fixed order.
 cmake_minimum_required(VERSION 3.20)
 get_filename_component(source_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
@@ -12,6 +12,8 @@ foreach(required DIST OUT)
     message(FATAL_ERROR "package.cmake needs -D${required}=<folder>")
   endif()
 endforeach()
+
+find_program(ZIP zip REQUIRED)
 
 # The newest changelog entry: "## 1.05 (2026-12-22)".
 file(STRINGS ${source_root}/CHANGELOG.md newest REGEX "^## " LIMIT_COUNT 1)
@@ -42,11 +44,22 @@ foreach(platform win32 win64)
     file(COPY_FILE ${file} ${stage}/${name}/${base})
     file(CHMOD ${stage}/${name}/${base} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endforeach()
-  file(CHMOD ${stage}/${name} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUT}/${name}.zip --format=zip
-      "--mtime=${release_date} 00:00:00 UTC" ${name}
+  # Every entry dated the release's midnight, in UTC, which zip writes as the
+  # entries' local time; -X leaves out the extra fields that would carry the
+  # staged files' access and change times, -D the folder's own entry.
+  set(entries)
+  foreach(file ${files} ${documents})
+    get_filename_component(base ${file} NAME)
+    list(APPEND entries ${name}/${base})
+  endforeach()
+  list(SORT entries)
+  execute_process(COMMAND touch -d "${release_date} 00:00:00 UTC" ${entries}
     WORKING_DIRECTORY ${stage} RESULT_VARIABLE status)
+  if(status EQUAL 0)
+    file(REMOVE ${OUT}/${name}.zip)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -q -X -D ${OUT}/${name}.zip ${entries}
+      WORKING_DIRECTORY ${stage} RESULT_VARIABLE status)
+  endif()
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "could not write ${OUT}/${name}.zip")
   endif()

@@ -90,7 +90,9 @@ void cancel_dialogs() {
             Sleep(100);
             press_button(dialog, IDCANCEL);
             InterlockedIncrement(&dialogs_cancelled);
-            Sleep(50);
+            // Counted once: a loaded machine may show it a while longer.
+            for (int waited = 0; waited < 5000 && IsWindow(dialog) && IsWindowVisible(dialog); waited += 20)
+                Sleep(20);
         }
     }
 }
