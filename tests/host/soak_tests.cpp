@@ -81,11 +81,20 @@ void non_dialog_round() {
 const int dialog_cycles = 100;
 
 // Cancels every dialog of this process until stop is set, and counts them.
+// While hold is set it only sleeps, and says so in holding: its search for
+// windows takes heap blocks of its own, which a count must not meet.
 volatile bool stop_cancelling;
+volatile bool hold;
+volatile bool holding;
 volatile LONG dialogs_cancelled;
 
 void cancel_dialogs() {
     while (!stop_cancelling) {
+        holding = hold;
+        if (hold) {
+            Sleep(10);
+            continue;
+        }
         if (HWND dialog = wait_for_window("#32770", nullptr, 200)) {
             Sleep(100);
             press_button(dialog, IDCANCEL);
@@ -95,6 +104,16 @@ void cancel_dialogs() {
                 Sleep(20);
         }
     }
+}
+
+// The process's handles and heap blocks, with the cancelling thread held still.
+void count_held(DWORD* handle_count, int* block_count) {
+    hold = true;
+    while (!holding) Sleep(10);
+    *handle_count = handles();
+    *block_count = heap_blocks();
+    hold = false;
+    while (holding) Sleep(10);
 }
 
 }  // namespace
@@ -126,14 +145,16 @@ TEST_CASE("soak: open and cancel cycles of each dialog, nothing grows") {
     // Two warm-up cycles: the shell loads and caches what it needs on first use.
     cycle();
     cycle();
-    int blocks = heap_blocks();
-    DWORD first_handles = handles();
+    int blocks;
+    DWORD first_handles;
+    count_held(&first_handles, &blocks);
     DWORD start = GetTickCount();
     for (int i = 2; i < dialog_cycles; ++i) cycle();
     printf("    cycles 3 to %d in %lu ms\n", dialog_cycles, GetTickCount() - start);
-    // Counted while the cancelling thread still runs, as at the first count.
-    DWORD last_handles = handles();
-    int last_blocks = heap_blocks();
+    // Counted while the cancelling thread still lives, as at the first count.
+    int last_blocks;
+    DWORD last_handles;
+    count_held(&last_handles, &last_blocks);
     stop_cancelling = true;
     person.join();
     printf("    after the warm-up: %lu handles, %d heap blocks; after the last cycle: %lu, %d\n",
