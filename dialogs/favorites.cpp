@@ -12,15 +12,14 @@ namespace {
 // Asks the shell once; on success favorites_cache holds the path. Every
 // failure has shown its box.
 bool look_up_favorites(HWND owner, const char* caption) {
-    HRESULT status = platform::OleInitialize(nullptr);
-    if (FAILED(status)) {
-        show_error_box(owner, caption, static_cast<DWORD>(status));
+    ole_initialization_guard ole;
+    if (ole.failed()) {
+        show_error_box(owner, caption, static_cast<DWORD>(ole.status));
         return false;
     }
-    ole_initialization_guard ole;
 
     item_list_guard item_list{nullptr};
-    status = platform::SHGetSpecialFolderLocation(nullptr, CSIDL_FAVORITES, &item_list.list);
+    HRESULT status = platform::SHGetSpecialFolderLocation(nullptr, CSIDL_FAVORITES, &item_list.list);
     if (FAILED(status)) {
         show_error_box(owner, caption, static_cast<DWORD>(status));
         return false;

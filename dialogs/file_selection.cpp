@@ -62,8 +62,11 @@ bool list_ends_inside(const char* buffer, size_t size, size_t offset) {
 
 selection_shape selection_shape_in(const char* file_buffer, unsigned int file_buffer_size,
                                    unsigned short name_offset) {
-    // A first name that starts at or past the end did not fit either.
-    if (name_offset >= file_buffer_size) return selection_shape::cut_off;
+    // A first name that starts at or past the end did not fit either. Nor did
+    // a choice whose names start at 0: a name always follows a separator, so
+    // that is the folder left out (Wine writes the names alone when only they
+    // fit).
+    if (name_offset == 0 || name_offset >= file_buffer_size) return selection_shape::cut_off;
     if (name_offset >= 1 && file_buffer[name_offset - 1] == '\0')
         return list_ends_inside(file_buffer, file_buffer_size, name_offset) ? selection_shape::name_list
                                                                              : selection_shape::cut_off;

@@ -22,8 +22,8 @@ enum class selection_shape {
     // One text ended inside the buffer: a single path, or the old-style list
     // of the folder and the names separated by spaces.
     one_text,
-    // No end inside the buffer, or a first name at or past its end: the
-    // choice did not fit.
+    // No end inside the buffer, a first name at or past its end, or names
+    // from offset 0 without their folder: the choice did not fit.
     cut_off,
 };
 selection_shape selection_shape_in(const char* file_buffer, unsigned int file_buffer_size,

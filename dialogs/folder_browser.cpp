@@ -3,15 +3,14 @@
 #include "platform/guards.h"
 
 extern "C" int DOZOVA_CALL browse_folder(HWND owner, const char* caption, char* path) {
-    HRESULT status = platform::OleInitialize(nullptr);
-    if (FAILED(status)) {
-        show_error_box(owner, caption, static_cast<DWORD>(status));
+    ole_initialization_guard ole;
+    if (ole.failed()) {
+        show_error_box(owner, caption, static_cast<DWORD>(ole.status));
         return 0;
     }
-    ole_initialization_guard ole;
 
     IMalloc* allocator = nullptr;
-    status = platform::SHGetMalloc(&allocator);
+    HRESULT status = platform::SHGetMalloc(&allocator);
     if (FAILED(status)) {
         show_error_box(owner, caption, static_cast<DWORD>(status));
         return 0;

@@ -39,11 +39,13 @@ DOZOVA_API int DOZOVA_CALL favorites_path(HWND owner, const char* caption, char*
 
 /* The file-open dialog. filter: "Text files|*.txt|All files|*.*". flags: OFN_* bits,
    passed unchanged. start_in_favorites nonzero starts in Favorites, else in
-   initial_dir, or the current directory when that is null or empty. A
-   multi-selection (OFN_ALLOWMULTISELECT) comes back sorted without regard to
-   case: sort_order 0 ascending, 2 the dialog's order, any other descending.
-   1 on a choice. 0 on cancel or failure, with an empty file_buffer; a
-   multi-selection that does not fit is such a failure (error 12291). The one
+   initial_dir, or the current directory when that is null or empty. An
+   Explorer-style multi-selection (OFN_EXPLORER | OFN_ALLOWMULTISELECT) comes
+   back sorted without regard to case: sort_order 0 ascending, 2 the dialog's
+   order, any other descending; the old-style one (no OFN_EXPLORER) is one
+   text, left as the dialog wrote it. 1 on a choice. 0 on cancel or failure,
+   with an empty file_buffer; an Explorer-style multi-selection that does not
+   fit is such a failure (error 12291). The one
    exception: when memory runs out while sorting, 0 with the dialog's choice
    left unsorted in file_buffer. */
 DOZOVA_API int DOZOVA_CALL commdlg_open(HWND owner, const char* caption, unsigned int flags,
@@ -56,7 +58,9 @@ DOZOVA_API int DOZOVA_CALL commdlg_open(HWND owner, const char* caption, unsigne
 DOZOVA_API int DOZOVA_CALL browse_folder(HWND owner, const char* caption, char* path);
 
 /* 1 when path names an existing directory (drive and share roots included).
-   A trailing backslash is ignored; path is unchanged on return. */
+   A trailing backslash is ignored: it is overwritten for the lookup and put
+   back, so path must be writable (not a string literal) and is unchanged on
+   return. */
 DOZOVA_API int DOZOVA_CALL is_a_directory(char* path);
 
 /* 1 when path names an existing entry that is not a directory. */
@@ -73,7 +77,9 @@ DOZOVA_API int DOZOVA_CALL is_mixed_case(int first, int second);
 DOZOVA_API int DOZOVA_CALL decimal_pt(char* buffer, int buffer_size);
 
 /* Numeric settings in HKCU\SOFTWARE\VB and VBA Program Settings\kiv\Settings,
-   as 8-byte REG_BINARY values. A null or empty name is the unnamed value. */
+   as 8-byte REG_BINARY values. A null or empty name is the unnamed value; a
+   name of more than 16,383 characters (counted in UTF-16, as the registry
+   counts them) reads as default_value and is not written. */
 DOZOVA_API double DOZOVA_CALL get_kiv_settings_double(const char* value_name, double default_value);
 /* -1 when written, 0 when not. */
 DOZOVA_API int DOZOVA_CALL put_kiv_settings_double(const char* value_name, double value);

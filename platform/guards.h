@@ -1,12 +1,21 @@
 // One guard per kind of system resource, each releasing what it holds when the
-// scope ends. A guard is made only once the resource has been acquired; it
-// cannot be copied, so what it holds is released once.
+// scope ends. A guard is made only once the resource has been acquired (OLE's
+// acquires it itself); it cannot be copied, so what it holds is released once.
 #pragma once
 #include "common/uncopyable.h"
 #include "platform/platform.h"
 
+// OLE initialised for one shell-folder operation, and uninitialised at its end
+// when the initialisation succeeded. A thread already in the multithreaded
+// apartment answers RPC_E_CHANGED_MODE: COM is set up there, the Favorites
+// lookup and the old-style browser work in it, and there is nothing to undo.
 struct ole_initialization_guard : uncopyable {
-    ~ole_initialization_guard() { platform::OleUninitialize(); }
+    HRESULT status;
+    ole_initialization_guard() : status(platform::OleInitialize(nullptr)) {}
+    ~ole_initialization_guard() {
+        if (SUCCEEDED(status)) platform::OleUninitialize();
+    }
+    bool failed() const { return FAILED(status) && status != RPC_E_CHANGED_MODE; }
 };
 
 // An item list allocated by the shell with the task allocator; null is allowed.

@@ -27,6 +27,8 @@ BOOL FileTimeToSystemTime(const FILETIME* file_time, SYSTEMTIME* system_time);
 DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* file_part);
 UINT GetDriveTypeA(LPCSTR root);
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size);
+int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR wide,
+                        int wide_size);
 
 // comdlg32: the record is passed in its short form (76 bytes on x86, 136 on
 // x86-64).

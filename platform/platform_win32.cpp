@@ -36,6 +36,11 @@ int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size) {
     return ::GetLocaleInfoA(locale, type, buffer, size);
 }
 
+int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR wide,
+                        int wide_size) {
+    return ::MultiByteToWideChar(code_page, flags, text, length, wide, wide_size);
+}
+
 BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record) {
     return ::GetOpenFileNameA(reinterpret_cast<OPENFILENAMEA*>(record));
 }

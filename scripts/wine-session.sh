@@ -1,33 +1,115 @@
 # Shared by the scripts that run Windows programs under Wine; source it.
 
-# Starts Xvfb on a display number that no X server uses; sets DISPLAY and
-# xvfb_pid. Arguments: the log file (default /dev/null) and the screen size.
+# Starts Xvfb on a display number that the server picks itself and reports
+# once it accepts connections (-displayfd), so two starts at once cannot take
+# the same number; sets DISPLAY and xvfb_pid. Arguments: the log file (default
+# /dev/null) and the screen size. Fails, saying so, when no server came up
+# within 30 s.
 start_virtual_display() {
-    display=90
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-        display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 "${2:-1024x768x24}" -nolisten tcp >"${1:-/dev/null}" 2>&1 &
+    display_file=$(mktemp /tmp/dozova-display.XXXXXX)
+    Xvfb -displayfd 3 -screen 0 "${2:-1024x768x24}" -nolisten tcp 3>"$display_file" >"${1:-/dev/null}" 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=":$display"
+    waited=0
+    while [ ! -s "$display_file" ]; do
+        if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$waited" -ge 300 ]; then
+            echo "could not start Xvfb (see ${1:-its output})" >&2
+            kill "$xvfb_pid" 2>/dev/null
+            rm -f "$display_file"
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    export DISPLAY=":$(tr -d '\n' <"$display_file")"
+    rm -f "$display_file"
 }
 
-# Makes a fresh Wine prefix in the given folder and exports WINEPREFIX; a
-# program that crashes in it ends instead of waiting in the debugger. Its
-# windows are unmanaged: with no window manager on the display, Wine would wait
-# 2 s for each closed dialog to be withdrawn. The prefix's wineserver and Wine's
-# own background programs are left running, with their output going nowhere,
+# How long wineboot may take to make a prefix, apart from any test's limit.
+prefix_limit=240
+
+# Makes a fresh Wine prefix in the given folder with wineboot, set up for
+# tests: a program that crashes in it ends instead of waiting in the debugger,
+# and its windows are unmanaged (with no window manager on the display, Wine
+# would wait 2 s for each closed dialog to be withdrawn). Its server is
+# stopped, its registry written out. WINEARCH chooses the kind.
+make_prefix_template() {
+    (
+        export WINEPREFIX="$1"
+        timeout -k 10 "$prefix_limit" sh -c '
+            wineboot -i
+            aedebug="HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug"
+            wine reg add "$aedebug" /v Auto /d 1 /f
+            wine reg add "$aedebug" /v Debugger /d false /f
+            wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f
+            wineserver -w' >/dev/null 2>&1 </dev/null
+        status=$?
+        if [ "$status" -ne 0 ]; then
+            WINEPREFIX="$1" wineserver -k 2>/dev/null
+            echo "making the Wine prefix $1 failed (status $status; limit $prefix_limit s)" >&2
+            exit 1
+        fi
+    )
+}
+
+# A copy of a stopped prefix, made in about a second: its programs and
+# libraries, which Wine never writes, are hard links to the template's, the
+# rest (registry, settings, the user's files) copies of their own.
+clone_wine_prefix() {
+    cp -al "$1" "$2" || return 1
+    find "$2" -type f ! \( -name '*.dll' -o -name '*.exe' -o -name '*.drv' -o -name '*.sys' -o -name '*.ocx' \
+        -o -name '*.cpl' -o -name '*.acm' -o -name '*.vxd' -o -name '*.tlb' -o -name '*.nls' -o -name '*.ds' \) \
+        -exec sh -c 'for f; do cp -p "$f" "$f.copy" && mv -f "$f.copy" "$f" || exit 1; done' sh {} +
+}
+
+# The folder of the running server of the prefix WINEPREFIX names, keyed as
+# Wine keys it: by the prefix's device and inode.
+wine_server_name() {
+    printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")"
+}
+
+# True while the server of WINEPREFIX runs: a wineserver works in its
+# prefix's server folder.
+wine_server_alive() {
+    [ -d "$WINEPREFIX" ] || return 1
+    name=$(wine_server_name)
+    for pid in $(pgrep wineserver); do
+        case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in
+        */"$name") return 0 ;;
+        esac
+    done
+    return 1
+}
+
+# Makes a fresh prefix in the given folder and exports WINEPREFIX: a clone of
+# DOZOVA_PREFIX_TEMPLATE when that names one (it must be of the same kind),
+# else one made with wineboot. Then its server and Wine's own background
+# programs are started, with their output going nowhere, and left running
 # until "wineserver -k": started by a later program instead, they would
 # inherit its output pipe, and a caller reading that pipe would wait for them
-# to linger out (about 2.5 s a program).
+# to linger out (about 2.5 s a program). DOZOVA_DESKTOP_HOLDER, when set, is a
+# program with a hidden window started with them: Wine ends its desktop
+# process about 1 s after the last window goes, and starts it again for the
+# next, which under load costs tests many seconds and moves heap counts.
 make_wine_prefix() {
+    if [ -n "${DOZOVA_PREFIX_TEMPLATE:-}" ] && [ -d "$DOZOVA_PREFIX_TEMPLATE" ]; then
+        clone_wine_prefix "$DOZOVA_PREFIX_TEMPLATE" "$1" || { echo "could not copy $DOZOVA_PREFIX_TEMPLATE to $1" >&2; return 1; }
+    else
+        make_prefix_template "$1" || return 1
+    fi
     export WINEPREFIX="$1"
-    wineboot -i >/dev/null 2>&1
-    aedebug='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
-    wine reg add "$aedebug" /v Auto /d 1 /f >/dev/null 2>&1
-    wine reg add "$aedebug" /v Debugger /d false /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    wineserver -w
     wineserver -p >/dev/null 2>&1
     wine cmd /c exit >/dev/null 2>&1 </dev/null
+    if [ -n "${DOZOVA_DESKTOP_HOLDER:-}" ]; then
+        wine "$DOZOVA_DESKTOP_HOLDER" >/dev/null 2>&1 </dev/null &
+    fi
+    wine_server_alive || { echo "the Wine server of $1 did not start" >&2; return 1; }
+}
+
+# Ends the calling script, naming it and the prefix, when the server of
+# WINEPREFIX is not running: its programs would wait for one until their
+# limit, or start a second beside the first one's orphaned services.
+require_wine_server() {
+    wine_server_alive && return 0
+    echo "$1: the Wine server of ${WINEPREFIX:-(no prefix)} is not running" >&2
+    exit 1
 }

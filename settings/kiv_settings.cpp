@@ -8,14 +8,20 @@ namespace {
 
 const char settings_key[] = "SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings";
 
-// The registry's limit for a value name, counted here in bytes. A longer
-// name never reaches the value it spells: Windows refuses it, and Wine wraps
-// a name of 65,536 characters round to the key's unnamed value.
+// The registry's limit for a value name, in characters as it counts them:
+// UTF-16 units. A longer name never reaches the value it spells: Windows
+// refuses it, and Wine wraps a name of 65,536 characters round to the key's
+// unnamed value.
 constexpr size_t longest_value_name = 16383;
 
-// Null names the unnamed value, as does the empty text.
+// Null names the unnamed value, as does the empty text. A name of more bytes
+// than the limit may still be short enough: in a double-byte code page two
+// bytes make one character.
 bool names_a_value(const char* value_name) {
-    return value_name == nullptr || !text_longer_than(value_name, longest_value_name);
+    if (value_name == nullptr || !text_longer_than(value_name, longest_value_name)) return true;
+    int units = platform::MultiByteToWideChar(CP_ACP, 0, value_name, -1, nullptr, 0);
+    // The count includes the terminator.
+    return units >= 1 && static_cast<size_t>(units) - 1 <= longest_value_name;
 }
 
 }  // namespace

@@ -210,13 +210,17 @@ TEST(SelectionShape, WhatTheDialogLeftInTheBuffer) {
         {three, 38, selection_shape::cut_off},   // the offset at the end
         {three, 500, selection_shape::cut_off},  // and past it
         {"", 0, selection_shape::cut_off},
+        // The folder did not fit but the names did: Wine writes them from 0.
+        {std::string("a.txt\0b.txt\0\0", 13), 0, selection_shape::cut_off},
+        {std::string("a.txt\0b.txt\0\0ZZ", 15), 0, selection_shape::cut_off},
+        {std::string("notes.txt\0Al", 12), 0, selection_shape::cut_off},
+        {std::string("abc\0", 4), 0, selection_shape::cut_off},
         // One text: a single path, the old-style list; the bytes after its NUL do not matter.
         {std::string("C:\\Data\\beta.txt\0\0", 18), 8, selection_shape::one_text},
         {std::string("C:\\Data\\beta.txt\0ZZZZ", 21), 8, selection_shape::one_text},
         {std::string("C:\\Data\\notes.txt Alpha.txt beta.txt\0ZZ", 39), 8, selection_shape::one_text},
         {std::string("C:\\Data\\notes.txt Alpha.txt beta.txt\0" "0\0\0", 40), 8, selection_shape::one_text},
         {std::string("C:\\Data\\notes.txt A\0", 20), 8, selection_shape::one_text},
-        {std::string("abc\0", 4), 0, selection_shape::one_text},
         {"C:\\Data\\beta.txt", 8, selection_shape::cut_off},  // no NUL at all
     };
     for (const row& r : rows) {

@@ -82,7 +82,7 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
          {{fake::GetCurrentDirectoryA, "size", number(MAX_PATH)},
           {fake::heap_zero_alloc, "size", number(512)},
           {fake::heap_alloc, "size", number(7)},
-          {fake::GetOpenFileNameA, "struct_size", number(sizeof(OPENFILENAME_NT4A))}}},
+          {fake::GetOpenFileNameA, "struct_size", number(sizeof(void*) == 8 ? 136 : 76)}}},
         {"commdlg_open's dialog error",
          [] {
              fake::answer_dialogs({{FALSE, "", 0, 0, 0x3003, ""}});

@@ -135,13 +135,50 @@ TEST_CASE("favorites_path: the last error of a failed conversion is the box's te
     }
 }
 
-TEST_CASE("favorites_path: OLE already initialised (S_FALSE) counts as success and is balanced") {
-    fresh_process();
-    fake::set_ole_success_status(S_FALSE);
-    char path[MAX_PATH];
-    CHECK_EQ(favorites_path(owner(), caption, path), 1);
-    CHECK_EQ(fake::calls(fake::OleUninitialize), 1);
-    CHECK(only_kept_state_held());
+TEST_CASE("OLE's answers: on with it when COM is ready, uninitialised exactly when initialised") {
+    // S_FALSE: OLE already initialised on this thread, to be balanced like
+    // S_OK. RPC_E_CHANGED_MODE: the thread is in the multithreaded apartment,
+    // where COM is set up; nothing is to be undone. Any other failure is
+    // reported with its status.
+    struct row {
+        HRESULT status;
+        int result;
+        int uninitialisations;
+    };
+    const row rows[] = {
+        {S_OK, 1, 1},
+        {S_FALSE, 1, 1},
+        {RPC_E_CHANGED_MODE, 1, 0},
+        {E_OUTOFMEMORY, 0, 0},
+        {E_INVALIDARG, 0, 0},
+    };
+    struct operation {
+        const char* name;
+        int (*run)();
+    };
+    static char path[MAX_PATH];
+    static char files[64];
+    const operation operations[] = {
+        {"favorites_path", [] { return favorites_path(owner(), caption, path); }},
+        {"browse_folder", [] { return browse_folder(owner(), caption, path); }},
+        {"commdlg_open in Favorites", [] {
+             fake::answer_dialogs({picked(std::string("C:\\f.txt\0\0", 10), 3)});
+             return open(OFN_EXPLORER, 0, files, sizeof files, "All|*.*", 1);
+         }},
+    };
+    for (const operation& o : operations) {
+        for (const row& r : rows) {
+            ROW("%s, OleInitialize answering 0x%08lx", o.name, static_cast<unsigned long>(r.status));
+            fresh_process();
+            fake::set_ole_status(r.status);
+            CHECK_EQ(o.run(), r.result);
+            CHECK_EQ(fake::calls(fake::OleInitialize), 1);
+            CHECK_EQ(fake::calls(fake::OleUninitialize), r.uninitialisations);
+            if (r.result == 1) CHECK(fake::boxes().empty());
+            else one_box_with(system_text(static_cast<DWORD>(r.status)));
+            CHECK(only_kept_state_held());
+        }
+    }
 }
 
 TEST_CASE("browse_folder: the chosen path, everything released") {
@@ -415,7 +452,8 @@ TEST_CASE("commdlg_open: a single selection with two NULs comes back unchanged, 
 TEST_CASE("commdlg_open: a multi-selection that does not end inside the buffer fails as too small") {
     // What Wine returns, with TRUE, when three names do not fit: the list cut
     // at the buffer's end; below the folder's length it writes the first
-    // name's start with a name offset of 0.
+    // name's start with a name offset of 0. When the names fit but their
+    // folder does not, it writes the whole list from 0, ended inside.
     struct row {
         std::string written;
         WORD name_offset;
@@ -423,6 +461,7 @@ TEST_CASE("commdlg_open: a multi-selection that does not end inside the buffer f
     };
     const row rows[] = {
         {"notes.txt", 0, 1}, {"notes.txt", 0, 5}, {"notes.txt", 0, 7},
+        {std::string("a.txt\0b.txt\0\0", 13), 0, 15},
         {three_names, 8, 8}, {three_names, 8, 9}, {three_names, 8, 20}, {three_names, 8, 37},
         {three_names, 200, 38},  // a name offset past the buffer
     };

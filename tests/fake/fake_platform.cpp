@@ -26,7 +26,7 @@ struct state {
     DWORD extended_error = 0;
     std::string shell_path = "C:\\users\\fake\\Favorites";
     DWORD path_conversion_error = ERROR_PATH_NOT_FOUND;
-    HRESULT ole_success = S_OK;
+    HRESULT ole_status = S_OK;
     bool browser_cancels = false;
     bool full_path_set = false;
     DWORD full_path_result = 0;
@@ -157,7 +157,7 @@ void answer_dialogs(const std::vector<dialog_answer>& answers) {
 void set_extended_error(DWORD code) { now().extended_error = code; }
 void set_shell_path(const std::string& path) { now().shell_path = path; }
 void set_path_conversion_error(DWORD error) { now().path_conversion_error = error; }
-void set_ole_success_status(HRESULT status) { now().ole_success = status; }
+void set_ole_status(HRESULT status) { now().ole_status = status; }
 void set_browser_cancels(bool cancels) { now().browser_cancels = cancels; }
 void set_failed_location_hands_back_list(bool hands_back) {
     now().failed_location_hands_back_list = hands_back;
@@ -335,6 +335,15 @@ int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size) {
     return ::GetLocaleInfoA(locale, type, buffer, size);
 }
 
+int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR wide,
+                        int wide_size) {
+    if (failing(fake::MultiByteToWideChar, {{"code_page", number(code_page)}, {"flags", number(flags)},
+                                            {"length", number(static_cast<unsigned>(length))},
+                                            {"wide_size", number(static_cast<unsigned>(wide_size))}}))
+        return 0;
+    return ::MultiByteToWideChar(code_page, flags, text, length, wide, wide_size);
+}
+
 BOOL GetOpenFileNameA(OPENFILENAME_NT4A* r) {
     state& s = now();
     seen_record seen{};
@@ -436,8 +445,10 @@ ULONG malloc_release(IMalloc* allocator) {
 
 HRESULT OleInitialize(LPVOID reserved) {
     if (failing(fake::OleInitialize, {{"reserved", pointer(reserved)}})) return E_OUTOFMEMORY;
-    ++ole_initializations;
-    return now().ole_success;
+    HRESULT status = now().ole_status;
+    // Only a successful initialisation is to be undone.
+    if (SUCCEEDED(status)) ++ole_initializations;
+    return status;
 }
 
 void OleUninitialize() {

@@ -19,7 +19,7 @@ namespace fake {
     X(GetCurrentDirectoryA, true)                                                        \
     X(FindFirstFileA, true) X(FindClose, false) X(FileTimeToLocalFileTime, true)         \
     X(FileTimeToSystemTime, true) X(GetFullPathNameA, true) X(GetDriveTypeA, true)       \
-    X(GetLocaleInfoA, true)                                                              \
+    X(GetLocaleInfoA, true) X(MultiByteToWideChar, true)                                 \
     X(GetOpenFileNameA, true) X(CommDlgExtendedError, false)                             \
     X(SHGetSpecialFolderLocation, true) X(SHGetPathFromIDListA, true)                    \
     X(SHBrowseForFolderA, true) X(SHGetMalloc, true)                                     \
@@ -124,10 +124,12 @@ inline dialog_answer dialog_cancelled() { return {FALSE, "", 0, 0, 0, ""}; }
 void set_extended_error(DWORD code);
 
 // The shell: the path for every item list, the last error that a failed path
-// conversion leaves, OleInitialize's success status, the browser's answer.
+// conversion leaves, what OleInitialize answers when it is not made to fail
+// (only a success status counts as an initialisation held), the browser's
+// answer.
 void set_shell_path(const std::string& path);
 void set_path_conversion_error(DWORD error);
-void set_ole_success_status(HRESULT status);
+void set_ole_status(HRESULT status);
 void set_browser_cancels(bool cancels);
 // A failing SHGetSpecialFolderLocation still hands back an item list.
 void set_failed_location_hands_back_list(bool hands_back);

@@ -33,6 +33,15 @@ TEST_CASE("settings: each failing registry call gives the documented result, key
     CHECK(fake::nothing_held());
 }
 
+namespace {
+
+int registry_calls() {
+    return fake::calls(fake::RegOpenKeyExA) + fake::calls(fake::RegQueryValueExA) +
+           fake::calls(fake::RegCreateKeyExA) + fake::calls(fake::RegSetValueExA);
+}
+
+}  // namespace
+
 TEST_CASE("settings: a value name past the registry's limit reaches no registry call") {
     for (size_t length : {16384u, 16385u, 65536u}) {
         ROW("%u-byte name", static_cast<unsigned>(length));
@@ -40,12 +49,25 @@ TEST_CASE("settings: a value name past the registry's limit reaches no registry 
         fake::reset();
         CHECK_EQ(get_kiv_settings_double(name.c_str(), -3.0), -3.0);
         CHECK_EQ(put_kiv_settings_double(name.c_str(), 8.0), 0);
-        CHECK_EQ(fake::calls_made().size(), 0u);
+        CHECK_EQ(registry_calls(), 0);
     }
     const std::string longest(16383, 'n');
     fake::reset();
     CHECK_EQ(put_kiv_settings_double(longest.c_str(), 8.0), -1);
     CHECK_EQ(get_kiv_settings_double(longest.c_str(), -3.0), 8.0);
+    // A name within the limit in bytes is within it in characters: not counted.
+    CHECK_EQ(fake::calls(fake::MultiByteToWideChar), 0);
+    CHECK(fake::nothing_held());
+}
+
+TEST_CASE("settings: a long name whose characters cannot be counted reaches no registry call") {
+    const std::string name(16384, 'n');
+    fake::reset();
+    fake::fail(fake::MultiByteToWideChar, 1, 2);
+    CHECK_EQ(get_kiv_settings_double(name.c_str(), -3.0), -3.0);
+    CHECK_EQ(put_kiv_settings_double(name.c_str(), 8.0), 0);
+    CHECK_EQ(fake::calls(fake::MultiByteToWideChar), 2);
+    CHECK_EQ(registry_calls(), 0);
     CHECK(fake::nothing_held());
 }
 

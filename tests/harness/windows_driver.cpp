@@ -1,5 +1,6 @@
 #include "windows_driver.h"
 
+#include <commctrl.h>
 #include <string.h>
 
 namespace {
@@ -10,14 +11,18 @@ struct window_search {
     HWND found;
 };
 
-BOOL CALLBACK match_window(HWND window, LPARAM parameter) {
-    window_search* search = reinterpret_cast<window_search*>(parameter);
+bool is_own_visible(HWND window, const char* window_class) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
+    if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return false;
     char name[256];
     GetClassNameA(window, name, sizeof name);
-    if (strcmp(name, search->window_class) != 0) return TRUE;
+    return strcmp(name, window_class) == 0;
+}
+
+BOOL CALLBACK match_window(HWND window, LPARAM parameter) {
+    window_search* search = reinterpret_cast<window_search*>(parameter);
+    if (!is_own_visible(window, search->window_class)) return TRUE;
     if (search->title != nullptr) {
         char title[512];
         GetWindowTextA(window, title, sizeof title);
@@ -33,26 +38,67 @@ HWND find_window(const char* window_class, const char* title) {
     return search.found;
 }
 
+BOOL CALLBACK cancel_dialog(HWND window, LPARAM) {
+    if (is_own_visible(window, "#32770")) PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    return TRUE;
+}
+
+const int file_name_box = 0x47c;      // cmb13, in the Explorer-style dialog
+const int old_file_name_box = 0x480;  // edt1, in the old-style dialog
+
 }  // namespace
 
-HWND wait_for_window(const char* window_class, const char* title, int timeout_ms) {
-    for (int waited = 0; waited <= timeout_ms; waited += 50) {
-        if (HWND window = find_window(window_class, title)) return window;
-        Sleep(50);
+bool wait_until(const deadline& limit, const std::function<bool()>& condition) {
+    for (;;) {
+        if (condition()) return true;
+        if (limit.passed()) return false;
+        Sleep(20);
     }
-    return nullptr;
 }
 
-bool no_window_appears(const char* window_class, const char* title, int wait_ms) {
-    return wait_for_window(window_class, title, wait_ms) == nullptr;
+HWND wait_for_window(const char* window_class, const char* title, int timeout_ms) {
+    HWND window = nullptr;
+    wait_until(deadline(timeout_ms), [&] { return (window = find_window(window_class, title)) != nullptr; });
+    return window;
 }
 
-message_box_seen answer_message_box(const char* caption, int timeout_ms) {
+bool wait_until_answering(HWND window, int timeout_ms) {
+    return wait_until(deadline(timeout_ms), [&] {
+        DWORD_PTR answer = 0;
+        return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer) != 0;
+    });
+}
+
+HWND wait_for_file_dialog(const char* title, int timeout_ms) {
+    deadline limit(timeout_ms);
+    HWND dialog = wait_for_window("#32770", title, timeout_ms);
+    if (dialog == nullptr) return nullptr;
+    bool ready = wait_until(limit, [&] {
+        DWORD_PTR answer = 0;
+        return (GetDlgItem(dialog, file_name_box) || GetDlgItem(dialog, old_file_name_box)) &&
+               SendMessageTimeoutA(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer) != 0;
+    });
+    return ready ? dialog : nullptr;
+}
+
+HWND wait_for_folder_browser(int timeout_ms) {
+    deadline limit(timeout_ms);
+    HWND browser = wait_for_window("#32770", nullptr, timeout_ms);
+    if (browser == nullptr) return nullptr;
+    bool ready = wait_until(limit, [&] {
+        HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
+        DWORD_PTR root = 0;
+        return tree != nullptr &&
+               SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0, SMTO_ABORTIFHUNG, 100, &root) != 0 &&
+               root != 0;
+    });
+    return ready ? browser : nullptr;
+}
+
+message_box_seen read_and_answer_message_box(HWND box) {
     message_box_seen seen{};
-    HWND box = wait_for_window("#32770", caption, timeout_ms);
-    if (box == nullptr) return seen;
-    Sleep(200);
     seen.found = true;
+    wait_until_answering(box, 10000);
     GetDlgItemTextA(box, 0xFFFF, seen.text, sizeof seen.text);
     seen.owner = GetWindow(box, GW_OWNER);
     HWND icon = GetDlgItem(box, 1088);
@@ -65,7 +111,61 @@ message_box_seen answer_message_box(const char* caption, int timeout_ms) {
     return seen;
 }
 
+message_box_seen answer_message_box(const char* caption, int timeout_ms) {
+    HWND box = wait_for_window("#32770", caption, timeout_ms);
+    if (box == nullptr) return message_box_seen{};
+    return read_and_answer_message_box(box);
+}
+
 void press_button(HWND dialog, int id) { PostMessageA(dialog, WM_COMMAND, id, 0); }
+
+void cancel_every_dialog() { EnumWindows(cancel_dialog, 0); }
+
+person_beside::person_beside(body_function body, int call_limit_ms)
+    : body_(std::move(body)), call_limit_ms_(call_limit_ms) {
+    thread_ = CreateThread(nullptr, 0, &person_beside::start, this, 0, nullptr);
+}
+
+person_beside::~person_beside() {
+    if (!finished_) finish();
+}
+
+DWORD WINAPI person_beside::start(LPVOID parameter) {
+    person_beside* self = static_cast<person_beside*>(parameter);
+    self->completed_ = self->body_(*self);
+    if (self->completed_) wait_until(deadline(self->call_limit_ms_), [&] { return self->call_returned(); });
+    if (!self->call_returned()) {
+        // Whatever is still open keeps the test's call from returning.
+        self->rescued_ = true;
+        while (!self->call_returned()) {
+            cancel_every_dialog();
+            Sleep(100);
+        }
+    }
+    return 0;
+}
+
+bool person_beside::no_box_until_return(const char* caption, message_box_seen* seen) {
+    deadline limit(call_limit_ms_);
+    while (!call_returned()) {
+        if (HWND box = find_window("#32770", caption)) {
+            message_box_seen box_seen = read_and_answer_message_box(box);
+            if (seen) *seen = box_seen;
+            return false;
+        }
+        if (limit.passed()) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+bool person_beside::finish() {
+    InterlockedExchange(&returned_, 1);
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+    finished_ = true;
+    return completed_ && !rescued_;
+}
 
 void beside_thread::join() {
     WaitForSingleObject(thread, INFINITE);

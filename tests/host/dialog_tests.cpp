@@ -44,16 +44,18 @@ struct dialog_visit {
     std::string typed;  // names to type and confirm; empty cancels
     bool expect_box = false;
     message_box_seen box{};
+    bool no_box = false;  // no box came before the call returned
 };
 
 // Calls commdlg_open while a second thread answers the dialog as visit says.
+// A person who cannot find the dialog or the box fails the check here, in the
+// caller's row, after closing whatever was open.
 int open_dialog(dialog_visit& visit, unsigned int flags, const char* filter_text,
                 int start_in_favorites, const char* initial_dir, unsigned int size, char* buffer,
                 int sort_order) {
-    beside_thread person = run_beside([&] {
-        HWND dialog = wait_for_window("#32770", visit.title, 15000);
-        if (!dialog) return;
-        Sleep(300);
+    person_beside person([&](person_beside& self) {
+        HWND dialog = wait_for_file_dialog(visit.title, 15000);
+        if (!dialog) return false;
         visit.opened = true;
         SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(visit.folder_shown));
         if (visit.typed.empty()) {
@@ -62,11 +64,17 @@ int open_dialog(dialog_visit& visit, unsigned int flags, const char* filter_text
             SetDlgItemTextA(dialog, visit.name_box, visit.typed.c_str());
             press_button(dialog, IDOK);
         }
-        if (visit.expect_box) visit.box = answer_message_box(caption, 10000);
+        if (visit.expect_box) {
+            visit.box = answer_message_box(caption, 10000);
+            return visit.box.found;
+        }
+        visit.no_box = self.no_box_until_return(caption, &visit.box);
+        return true;
     });
     int result = dozova().commdlg_open(test_owner_window(), caption, flags, filter_text,
                                        start_in_favorites, initial_dir, size, buffer, sort_order);
-    person.join();
+    CHECK(person.finish());
+    if (visit.opened && !visit.expect_box) CHECK(visit.no_box);
     return result;
 }
 
@@ -131,7 +139,7 @@ TEST_CASE("commdlg_open: cancel gives 0, an empty buffer and no box") {
     CHECK(visit.opened);
     CHECK_EQ(result, 0);
     CHECK_EQ(buffer[0], '\0');
-    CHECK(no_window_appears("#32770", caption, 2500));
+    CHECK(visit.no_box);
 }
 
 TEST_CASE("commdlg_open: a buffer too small for one path shows error 12291") {
@@ -151,25 +159,40 @@ TEST_CASE("commdlg_open: a buffer too small for one path shows error 12291") {
 }
 
 TEST_CASE("commdlg_open: a multi-selection that does not fit shows error 12291, in any sort order") {
-    // The three names need 38 bytes. Wine returns TRUE with the list cut off:
-    // at 5 and 7 bytes the start of the first name and no NUL, at 20 the
-    // folder and a name and a half.
-    for (unsigned int size : {5u, 7u, 20u}) {
-        for (int sort_order : {0, 2}) {
-            ROW("%u-byte buffer, sort order %d", size, sort_order);
+    // The three names in C:\Data need 38 bytes. Wine returns TRUE with the
+    // list cut off: at 5 and 7 bytes the start of the first name and no NUL,
+    // at 20 the folder and a name and a half. C:\LongFolderName and its NUL
+    // need 18 bytes, a.txt and b.txt with the final NUL 13: in 15 bytes Wine
+    // writes the names alone from offset 0.
+    make_files("C:\\LongFolderName", {"a.txt", "b.txt"});
+    struct row {
+        const char* folder;
+        const char* typed;
+        unsigned int size;
+    };
+    const char* const three = "\"notes.txt\" \"Alpha.txt\" \"beta.txt\"";
+    const row rows[] = {
+        {"C:\\Data", three, 5},
+        {"C:\\Data", three, 7},
+        {"C:\\Data", three, 20},
+        {"C:\\LongFolderName", "\"a.txt\" \"b.txt\"", 15},
+    };
+    for (const row& r : rows) {
+        for (int sort_order : {0, 1, 2}) {
+            ROW("%s, %u-byte buffer, sort order %d", r.folder, r.size, sort_order);
             char buffer[38 + 8];
             memset(buffer, 'G', sizeof buffer);
             dialog_visit visit;
-            visit.typed = "\"notes.txt\" \"Alpha.txt\" \"beta.txt\"";
+            visit.typed = r.typed;
             visit.expect_box = true;
-            int result = open_dialog(visit, multi, filter, 0, "C:\\Data", size, buffer, sort_order);
+            int result = open_dialog(visit, multi, filter, 0, r.folder, r.size, buffer, sort_order);
             REQUIRE(visit.opened);
             CHECK_EQ(result, 0);
             CHECK_EQ(buffer[0], '\0');
             CHECK(visit.box.found);
             CHECK_EQ(std::string(visit.box.text), "CommDlgExtendedError() returned err code 12291");
             CHECK_EQ(visit.box.owner, test_owner_window());
-            CHECK_EQ(bytes(buffer + size, sizeof buffer - size), std::string(sizeof buffer - size, 'G'));
+            CHECK_EQ(bytes(buffer + r.size, sizeof buffer - r.size), std::string(sizeof buffer - r.size, 'G'));
         }
     }
 }
@@ -251,23 +274,25 @@ TEST_CASE("browse_folder: OK gives the default selection's path, cancel 0 and no
         char path[MAX_PATH];
         memset(path, 'G', sizeof path);
         bool opened = false;
-        beside_thread person = run_beside([&] {
-            HWND browser = wait_for_window("#32770", nullptr, 15000);
-            if (!browser) return;
+        bool no_box = false;
+        person_beside person([&](person_beside& self) {
+            HWND browser = wait_for_folder_browser(15000);
+            if (!browser) return false;
             opened = true;
-            Sleep(500);
             press_button(browser, ok ? IDOK : IDCANCEL);
+            no_box = self.no_box_until_return(caption);
+            return true;
         });
         int result = dozova().browse_folder(test_owner_window(), caption, path);
-        person.join();
+        CHECK(person.finish());
         REQUIRE(opened);
+        CHECK(no_box);
         if (ok) {
             CHECK_EQ(result, 1);
             CHECK_EQ(static_cast<const char*>(path), shell_folder(CSIDL_DESKTOPDIRECTORY).c_str());
         } else {
             CHECK_EQ(result, 0);
             CHECK_EQ(path[0], 'G');
-            CHECK(no_window_appears("#32770", caption, 2500));
         }
     }
 }

@@ -74,19 +74,19 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
         const call& c = calls[i];
         ROW("%s", c.name);
         REQUIRE(strcmp(c.name, declared_exports[i].name) == 0);
-        beside_thread canceller{};
-        if (c.opens_dialog) {
-            canceller = run_beside([] {
-                if (HWND dialog = wait_for_window("#32770", nullptr, 15000)) {
-                    Sleep(300);
-                    press_button(dialog, IDCANCEL);
-                }
-            });
-        }
+        // A person who cancels the dialog, or, for an export without one,
+        // who has nothing to do.
+        person_beside person([&](person_beside&) {
+            if (!c.opens_dialog) return true;
+            HWND dialog = wait_for_window("#32770", nullptr, 15000);
+            if (dialog == nullptr || !wait_until_answering(dialog, 15000)) return false;
+            press_button(dialog, IDCANCEL);
+            return true;
+        });
         uint32_t removed = call_measuring_stack(
             reinterpret_cast<const void*>(GetProcAddress(module, c.name)), c.words.data(),
             static_cast<uint32_t>(c.words.size()), c.returns_double);
-        if (c.opens_dialog) canceller.join();
+        CHECK(person.finish());
         CHECK_EQ(removed, declared_exports[i].argument_bytes());
     }
 }
@@ -163,7 +163,7 @@ TEST_CASE("pe: imports only the six system DLLs, and only the calls the library 
         {"KERNEL32.DLL",
          {"FormatMessageA", "LocalFree", "GetLastError", "GetCurrentDirectoryA", "FindFirstFileA",
           "FindClose", "FileTimeToLocalFileTime", "FileTimeToSystemTime", "GetFullPathNameA",
-          "GetDriveTypeA", "GetLocaleInfoA", "GetProcessHeap", "HeapAlloc", "HeapReAlloc",
+          "GetDriveTypeA", "GetLocaleInfoA", "MultiByteToWideChar", "GetProcessHeap", "HeapAlloc", "HeapReAlloc",
           "HeapFree"}},
         {"COMDLG32.DLL", {"GetOpenFileNameA", "CommDlgExtendedError"}},
         {"SHELL32.DLL",

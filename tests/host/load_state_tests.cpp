@@ -101,7 +101,7 @@ void expect_state_from_zero(const loaded_library& lib) {
 
     dialogs = 0;
     CHECK_EQ(lib.commdlg_open(nullptr, "Load state", OFN_EXPLORER, "A|*.a|B|*.b", 0, "C:\\", sizeof file, file, 0), 1);
-    CHECK_EQ(last_record.struct_size, sizeof(OPENFILENAME_NT4A));
+    CHECK_EQ(last_record.struct_size, sizeof(void*) == 8 ? 136u : 76u);
     CHECK_EQ(last_record.filter_index, 0u);
     CHECK_EQ(last_record.custom_filter, std::string(512, '\0'));
     lib.commdlg_open(nullptr, "Load state", OFN_EXPLORER, "A|*.a|B|*.b", 0, "C:\\", sizeof file, file, 0);

@@ -3,6 +3,7 @@
 
 #include <float.h>
 #include <math.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -111,6 +112,54 @@ TEST_CASE("settings: a value name past the registry's limit leaves every value a
         CHECK_EQ(dozova().put_kiv_settings_double(name.c_str(), -8.0), 0);
         CHECK_EQ(dozova().get_kiv_settings_double(name.c_str(), 9.5), 9.5);
         CHECK_EQ(dozova().get_kiv_settings_double(nullptr, 0.0), 4.5);
+    }
+}
+
+TEST_CASE("settings: in a double-byte code page the limit counts characters, not bytes") {
+    // Run with a Japanese locale (code page 932) to mean anything; elsewhere
+    // 0x82 is no lead byte.
+    if (const char* wanted = getenv("DOZOVA_EXPECT_CODE_PAGE")) REQUIRE(CHECK_EQ(GetACP(), strtoul(wanted, nullptr, 10)));
+    if (!IsDBCSLeadByte(0x82)) {
+        printf("    code page %u has no double-byte characters: nothing to check\n", GetACP());
+        return;
+    }
+    const std::string a = "\x82\xa0";  // U+3042, two bytes in code page 932
+    auto repeated = [&](size_t characters) {
+        std::string name;
+        for (size_t i = 0; i < characters; ++i) name += a;
+        return name;
+    };
+    CHECK_EQ(dozova().put_kiv_settings_double(nullptr, 4.5), -1);
+    struct row {
+        std::string name;
+        size_t characters;
+        bool fits;
+    };
+    const row rows[] = {
+        {repeated(16383), 16383, true},            // 32,766 bytes
+        {repeated(16382) + "n", 16383, true},      // 32,765 bytes
+        {repeated(8192), 8192, true},              // 16,384 bytes
+        {repeated(16384), 16384, false},
+        {repeated(16383) + "n", 16384, false},
+    };
+    for (const row& r : rows) {
+        ROW("%u characters in %u bytes", static_cast<unsigned>(r.characters), static_cast<unsigned>(r.name.size()));
+        CHECK_EQ(dozova().put_kiv_settings_double(r.name.c_str(), 1.25), r.fits ? -1 : 0);
+        CHECK_EQ(dozova().get_kiv_settings_double(r.name.c_str(), 9.5), r.fits ? 1.25 : 9.5);
+        CHECK_EQ(dozova().get_kiv_settings_double(nullptr, 0.0), 4.5);
+        if (!r.fits) continue;
+        // The value the registry holds under the same name in Unicode.
+        std::wstring wide(r.characters, L'\x3042');
+        if (r.name.back() == 'n') wide.back() = L'n';
+        HKEY key;
+        REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings", 0,
+                              KEY_QUERY_VALUE, &key) == ERROR_SUCCESS);
+        double stored = 0;
+        DWORD size = sizeof stored;
+        CHECK_EQ(RegQueryValueExW(key, wide.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size),
+                 ERROR_SUCCESS);
+        RegCloseKey(key);
+        CHECK_EQ(stored, 1.25);
     }
 }
 

@@ -23,9 +23,12 @@ std::string without_line_breaks_at_end(std::string text) {
 template <typename Show>
 void expect_box(const char* caption, const std::string& text, HWND owner, Show show) {
     message_box_seen seen{};
-    beside_thread reader = run_beside([&] { seen = answer_message_box(caption, 10000); });
+    person_beside reader([&](person_beside&) {
+        seen = answer_message_box(caption, 10000);
+        return seen.found;
+    });
     show();
-    reader.join();
+    CHECK(reader.finish());
     REQUIRE(seen.found);
     CHECK_EQ(without_line_breaks_at_end(seen.text).c_str(), without_line_breaks_at_end(text).c_str());
     CHECK_EQ(seen.owner, owner);
