@@ -1,31 +1,44 @@
-// Byte-text helpers for a library built without a C runtime.
+// Text helpers for a library built without a C runtime, written once for
+// both character widths: C is char for ANSI text and utf16_unit for UTF-16.
 #pragma once
 #include <stddef.h>
 
-inline size_t text_length(const char* text) {
+// A UTF-16 unit: WCHAR on Windows; char16_t natively, where wchar_t is wider.
+#if defined(_WIN32)
+using utf16_unit = wchar_t;
+#else
+using utf16_unit = char16_t;
+#endif
+
+template <typename C>
+inline size_t text_length(const C* text) {
     size_t n = 0;
-    while (text[n] != '\0') ++n;
+    while (text[n] != C(0)) ++n;
     return n;
 }
 
-// Copies the text with its terminator; gives the bytes copied.
-inline size_t text_copy(char* destination, const char* source) {
+// Copies the text with its terminator; gives the units copied.
+template <typename C>
+inline size_t text_copy(C* destination, const C* source) {
     size_t i = 0;
     do {
         destination[i] = source[i];
-    } while (source[i++] != '\0');
+    } while (source[i++] != C(0));
     return i;
 }
 
-inline bool text_contains(const char* text, char wanted) {
-    for (; *text != '\0'; ++text)
-        if (*text == wanted) return true;
+// wanted is an ASCII character, the same unit in either width.
+template <typename C>
+inline bool text_contains(const C* text, char wanted) {
+    for (; *text != C(0); ++text)
+        if (*text == static_cast<C>(wanted)) return true;
     return false;
 }
 
-// True when the text has more than limit bytes; reads at most limit + 1.
-inline bool text_longer_than(const char* text, size_t limit) {
+// True when the text has more than limit units; reads at most limit + 1.
+template <typename C>
+inline bool text_longer_than(const C* text, size_t limit) {
     for (size_t n = 0; n <= limit; ++n)
-        if (text[n] == '\0') return false;
+        if (text[n] == C(0)) return false;
     return true;
 }

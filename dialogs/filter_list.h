@@ -1,7 +1,22 @@
 #pragma once
+#include "common/text.h"
+#include "platform/heap.h"
 
-// The dialog's filter list for a bar-separated filter text: the same bytes with
-// every bar (0x7C) replaced by NUL, and one more NUL after the terminator. A
-// null filter counts as the empty text. A heap block the caller frees, or null
-// when the heap cannot supply it; nothing is shown.
-char* make_filter_list(const char* filter);
+// The dialog's filter list for a bar-separated filter text: the same units
+// with every bar (U+007C, 0x7C) replaced by NUL, and one more NUL after the
+// terminator. A null filter counts as the empty text. A heap block the caller
+// frees, or null when the heap cannot supply it; nothing is shown. C is char
+// or utf16_unit.
+
+template <typename C>
+C* make_filter_list(const C* filter) {
+    static const C empty[1] = {C(0)};
+    if (filter == nullptr) filter = empty;
+    size_t n = text_length(filter);
+    C* list = static_cast<C*>(platform::heap_alloc((n + 2) * sizeof(C)));
+    if (list == nullptr) return nullptr;
+    for (size_t i = 0; i < n; ++i) list[i] = filter[i] == C('|') ? C(0) : filter[i];
+    list[n] = C(0);
+    list[n + 1] = C(0);
+    return list;
+}

@@ -1,22 +1,31 @@
-// The filter list for any text: bars become NULs, one more NUL follows.
+// The filter list for any text, in either width: bars become NULs, one more
+// NUL follows.
 #include <stdint.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include "dialogs/filter_list.h"
+#include "fuzz_units.h"
 #include "platform/heap.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    char* filter = static_cast<char*>(malloc(size + 1));
-    memcpy(filter, data, size);
-    filter[size] = '\0';
-    size_t n = strlen(filter);
-    char* list = make_filter_list(filter);
+namespace {
+
+template <typename C>
+void check(const uint8_t* data, size_t size) {
+    std::vector<C> filter = units_of<C>(data, size);
+    filter.push_back(C(0));
+    size_t n = bounded_length(filter.data(), filter.size());
+    C* list = make_filter_list(filter.data());
     if (!list) abort();
     for (size_t i = 0; i < n; ++i)
-        if (list[i] != (filter[i] == '|' ? '\0' : filter[i])) abort();
-    if (list[n] != '\0' || list[n + 1] != '\0') abort();
+        if (list[i] != (filter[i] == C('|') ? C(0) : filter[i])) abort();
+    if (list[n] != C(0) || list[n + 1] != C(0)) abort();
     platform::heap_free(list);
-    free(filter);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    check<char>(data, size);
+    check<char16_t>(data, size);
     return 0;
 }
