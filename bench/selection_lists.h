@@ -38,26 +38,35 @@ inline selection_list benchmark_selection(size_t count) {
     return make_selection_list("C:\\Data", names);
 }
 
+// The list with each byte as the UTF-16 unit of the same value.
+inline std::vector<char16_t> widened_list(const std::string& bytes) {
+    std::vector<char16_t> units;
+    units.reserve(bytes.size());
+    for (char b : bytes) units.push_back(static_cast<char16_t>(static_cast<unsigned char>(b)));
+    return units;
+}
+
 // Pointers to the names of the list in buffer, from offset up to the empty name.
-inline void point_at_names(char* buffer, unsigned short offset, std::vector<char*>& names) {
+template <typename C>
+void point_at_names(C* buffer, unsigned short offset, std::vector<C*>& names) {
     names.clear();
-    for (char* p = buffer + offset;;) {
+    for (C* p = buffer + offset;;) {
         names.push_back(p);
         while (*p) ++p;
-        if (*++p == '\0') break;
+        if (*++p == C(0)) break;
     }
 }
 
 // The same sort with no allocation per name: pointers into the buffer, sorted
 // with the same algorithm and comparison, the names written back once through
 // scratch. names and scratch are the caller's, sized beforehand.
-inline void baseline_selection_sort(char* buffer, unsigned short offset, std::vector<char*>& names,
-                                    std::vector<char>& scratch) {
+template <typename C>
+void baseline_selection_sort(C* buffer, unsigned short offset, std::vector<C*>& names, std::vector<C>& scratch) {
     point_at_names(buffer, offset, names);
-    introsort_names(names.data(), names.size(), compare_file_names);
+    introsort_names(names.data(), names.size(), &compare_file_names<C>);
     size_t at = 0;
-    for (char* n : names)
+    for (C* n : names)
         do scratch[at++] = *n; while (*n++);
-    scratch[at++] = '\0';
+    scratch[at++] = C(0);
     std::copy(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(at), buffer + offset);
 }

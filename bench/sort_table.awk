@@ -1,5 +1,6 @@
 # Reads Google Benchmark's JSON (median aggregates) and prints a table of
-# library time, baseline time, their ratio, and the cost per name.
+# library time, baseline time, their ratio, and the cost per name. With
+# -v width=w it reads the UTF-16 sort (library_sort_w, baseline_sort_w).
 /"name":/ {
     name = $0; sub(/.*"name": "/, "", name); sub(/".*/, "", name); sub(/_median$/, "", name)
 }
@@ -8,7 +9,9 @@
     t = $0; sub(/.*"real_time": /, "", t); sub(/,.*/, "", t)
     split(name, parts, "/")
     key = parts[2] "/" parts[3]
-    if (parts[1] == "library_sort") lib[key] = t; else base[key] = t
+    suffix = width == "w" ? "_w" : ""
+    if (parts[1] == "library_sort" suffix) lib[key] = t
+    else if (parts[1] == "baseline_sort" suffix) base[key] = t
     keys[key] = 1
     median = 0
 }

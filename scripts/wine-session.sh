@@ -68,14 +68,21 @@ wine_server_name() {
 }
 
 # True while the server of WINEPREFIX runs: a wineserver works in its
-# prefix's server folder.
+# prefix's server folder, or, while it writes the registry out, in the prefix
+# itself. Asked a few times over a second, so that a server between the two
+# folders is not taken for none.
 wine_server_alive() {
     [ -d "$WINEPREFIX" ] || return 1
     name=$(wine_server_name)
-    for pid in $(pgrep wineserver); do
-        case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in
-        */"$name") return 0 ;;
-        esac
+    prefix_path=$(cd "$WINEPREFIX" && pwd -P)
+    for try in 1 2 3 4 5; do
+        for pid in $(pgrep wineserver); do
+            folder=$(readlink "/proc/$pid/cwd" 2>/dev/null) || continue
+            case "$folder" in
+            */"$name" | "$prefix_path") return 0 ;;
+            esac
+        done
+        sleep 0.2
     done
     return 1
 }

@@ -1,6 +1,7 @@
 // sort_file_selection against a baseline that sorts pointers into the same
 // buffer with the same comparison and writes the names back once, with no
-// allocation per name. Both run in the same process on the same lists.
+// allocation per name. Both run in the same process on the same lists, in
+// the ANSI width and in the UTF-16 one.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -10,14 +11,27 @@
 
 namespace {
 
+template <typename C>
+std::vector<C> list_of(const selection_list& selection);
+template <>
+std::vector<char> list_of<char>(const selection_list& selection) {
+    return std::vector<char>(selection.bytes.begin(), selection.bytes.end());
+}
+template <>
+std::vector<char16_t> list_of<char16_t>(const selection_list& selection) {
+    return widened_list(selection.bytes);
+}
+
+// C is char for the ANSI sort, char16_t for the UTF-16 one, on the same names.
+template <typename C>
 void run(benchmark::State& state, bool library) {
     const selection_list selection = benchmark_selection(static_cast<size_t>(state.range(0)));
-    const std::vector<char> list(selection.bytes.begin(), selection.bytes.end());
+    const std::vector<C> list = list_of<C>(selection);
     const unsigned short offset = selection.name_offset;
-    std::vector<char> buffer = list;
-    std::vector<char*> names;
+    std::vector<C> buffer = list;
+    std::vector<C*> names;
     names.reserve(static_cast<size_t>(state.range(0)));
-    std::vector<char> scratch(list.size());
+    std::vector<C> scratch(list.size());
     selection_sort_sign = state.range(1) ? -1 : 1;
     for (auto _ : state) {
         state.PauseTiming();
@@ -30,8 +44,10 @@ void run(benchmark::State& state, bool library) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void library_sort(benchmark::State& state) { run(state, true); }
-void baseline_sort(benchmark::State& state) { run(state, false); }
+void library_sort(benchmark::State& state) { run<char>(state, true); }
+void baseline_sort(benchmark::State& state) { run<char>(state, false); }
+void library_sort_w(benchmark::State& state) { run<char16_t>(state, true); }
+void baseline_sort_w(benchmark::State& state) { run<char16_t>(state, false); }
 
 void sizes(benchmark::internal::Benchmark* b) {
     for (long n : {1000L, 10000L, 100000L, 1000000L})
@@ -43,4 +59,6 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(library_sort)->Apply(sizes);
 BENCHMARK(baseline_sort)->Apply(sizes);
+BENCHMARK(library_sort_w)->Apply(sizes);
+BENCHMARK(baseline_sort_w)->Apply(sizes);
 BENCHMARK_MAIN();
