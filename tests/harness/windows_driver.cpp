@@ -43,6 +43,13 @@ BOOL CALLBACK cancel_dialog(HWND window, LPARAM) {
     return TRUE;
 }
 
+// The window's thread answers messages, which a dialog's does only in its own
+// message loop, once its initialisation is over.
+bool answering(HWND window) {
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer) != 0;
+}
+
 const int file_name_box = 0x47c;      // cmb13, in the Explorer-style dialog
 const int old_file_name_box = 0x480;  // edt1, in the old-style dialog
 
@@ -63,36 +70,44 @@ HWND wait_for_window(const char* window_class, const char* title, int timeout_ms
 }
 
 bool wait_until_answering(HWND window, int timeout_ms) {
-    return wait_until(deadline(timeout_ms), [&] {
-        DWORD_PTR answer = 0;
-        return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer) != 0;
-    });
+    return wait_until(deadline(timeout_ms), [&] { return answering(window); });
 }
+
+namespace {
+
+const int shell_view = 0x461;  // lst2, the Explorer-style dialog's view of the folder
+
+bool file_dialog_ready(HWND dialog) {
+    if (GetDlgItem(dialog, old_file_name_box)) return answering(dialog);
+    HWND view = GetDlgItem(dialog, shell_view);
+    return GetDlgItem(dialog, file_name_box) != nullptr && view != nullptr &&
+           FindWindowExA(view, nullptr, WC_LISTVIEWA, nullptr) != nullptr && answering(dialog);
+}
+
+bool folder_browser_ready(HWND browser) {
+    HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
+    DWORD_PTR root = 0;
+    return tree != nullptr &&
+           SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0, SMTO_ABORTIFHUNG, 100, &root) != 0 &&
+           root != 0;
+}
+
+}  // namespace
+
+bool dialog_ready(HWND dialog) { return file_dialog_ready(dialog) || folder_browser_ready(dialog); }
 
 HWND wait_for_file_dialog(const char* title, int timeout_ms) {
     deadline limit(timeout_ms);
     HWND dialog = wait_for_window("#32770", title, timeout_ms);
     if (dialog == nullptr) return nullptr;
-    bool ready = wait_until(limit, [&] {
-        DWORD_PTR answer = 0;
-        return (GetDlgItem(dialog, file_name_box) || GetDlgItem(dialog, old_file_name_box)) &&
-               SendMessageTimeoutA(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer) != 0;
-    });
-    return ready ? dialog : nullptr;
+    return wait_until(limit, [&] { return file_dialog_ready(dialog); }) ? dialog : nullptr;
 }
 
 HWND wait_for_folder_browser(int timeout_ms) {
     deadline limit(timeout_ms);
     HWND browser = wait_for_window("#32770", nullptr, timeout_ms);
     if (browser == nullptr) return nullptr;
-    bool ready = wait_until(limit, [&] {
-        HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
-        DWORD_PTR root = 0;
-        return tree != nullptr &&
-               SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0, SMTO_ABORTIFHUNG, 100, &root) != 0 &&
-               root != 0;
-    });
-    return ready ? browser : nullptr;
+    return wait_until(limit, [&] { return folder_browser_ready(browser); }) ? browser : nullptr;
 }
 
 message_box_seen read_and_answer_message_box(HWND box) {

@@ -26,11 +26,15 @@ HWND wait_for_window(const char* window_class, const char* title, int timeout_ms
 // dialog's own message loop: its initialisation is over.
 bool wait_until_answering(HWND window, int timeout_ms);
 
-// The file-open dialog (either style) visible, answering and showing a folder.
+// The file-open dialog (either style) visible, answering, with its name box
+// and, Explorer-style, its view of the folder.
 HWND wait_for_file_dialog(const char* title, int timeout_ms);
 
 // The folder browser visible, answering, and its tree filled.
 HWND wait_for_folder_browser(int timeout_ms);
+
+// Either dialog ready as the two waits above have it.
+bool dialog_ready(HWND dialog);
 
 struct message_box_seen {
     bool found;

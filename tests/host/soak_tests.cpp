@@ -97,7 +97,7 @@ void cancel_dialogs() {
             continue;
         }
         if (HWND dialog = wait_for_window("#32770", nullptr, 200)) {
-            if (!wait_until_answering(dialog, 10000)) continue;
+            if (!wait_until(deadline(10000), [&] { return dialog_ready(dialog); })) continue;
             press_button(dialog, IDCANCEL);
             InterlockedIncrement(&dialogs_cancelled);
             // Counted once: a loaded machine may show it a while longer.
