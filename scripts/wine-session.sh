@@ -104,7 +104,8 @@ make_wine_prefix() {
         make_prefix_template "$1" || return 1
     fi
     export WINEPREFIX="$1"
-    wineserver -p >/dev/null 2>&1
+    # What the server says, beside the prefix: read when it is found lost.
+    wineserver -p >/dev/null 2>"$1.server-log"
     wine cmd /c exit >/dev/null 2>&1 </dev/null
     if [ -n "${DOZOVA_DESKTOP_HOLDER:-}" ]; then
         wine "$DOZOVA_DESKTOP_HOLDER" >/dev/null 2>&1 </dev/null &
@@ -118,5 +119,9 @@ make_wine_prefix() {
 require_wine_server() {
     wine_server_alive && return 0
     echo "$1: the Wine server of ${WINEPREFIX:-(no prefix)} is not running" >&2
+    if [ -s "${WINEPREFIX:-}.server-log" ]; then
+        echo "what it said:" >&2
+        tail -n 20 "$WINEPREFIX.server-log" >&2
+    fi
     exit 1
 }
