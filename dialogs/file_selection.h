@@ -61,37 +61,6 @@ struct unsigned_unit<utf16_unit> {
     using type = char16_t;
 };
 
-}  // namespace file_selection_detail
-
-template <typename C>
-int compare_file_names(const C* a, const C* b) {
-    using unit = typename file_selection_detail::unsigned_unit<C>::type;
-    int result;
-    for (;; ++a, ++b) {
-        unit x = static_cast<unit>(*a);
-        unit y = static_cast<unit>(*b);
-        if (x == y) {
-            if (x == 0) return 0;
-            continue;
-        }
-        x = fold_letter(x);
-        y = fold_letter(y);
-        if (x != y) {
-            result = x < y ? -1 : 1;
-            break;
-        }
-    }
-    return selection_sort_sign < 0 ? -result : result;
-}
-
-template <typename C>
-void free_name_list(C** list, size_t count) {
-    for (size_t i = 0; i < count; ++i) platform::heap_free(list[i]);
-    platform::heap_free(list);
-}
-
-namespace file_selection_detail {
-
 constexpr size_t initial_name_capacity = 256;
 
 // The name list and the copies collected so far; freed once, when the sort ends.
@@ -121,6 +90,33 @@ bool list_ends_inside(const C* buffer, size_t size, size_t offset) {
 }  // namespace file_selection_detail
 
 template <typename C>
+int compare_file_names(const C* a, const C* b) {
+    using unit = typename file_selection_detail::unsigned_unit<C>::type;
+    int result;
+    for (;; ++a, ++b) {
+        unit x = static_cast<unit>(*a);
+        unit y = static_cast<unit>(*b);
+        if (x == y) {
+            if (x == 0) return 0;
+            continue;
+        }
+        x = fold_letter(x);
+        y = fold_letter(y);
+        if (x != y) {
+            result = x < y ? -1 : 1;
+            break;
+        }
+    }
+    return selection_sort_sign < 0 ? -result : result;
+}
+
+template <typename C>
+void free_name_list(C** list, size_t count) {
+    for (size_t i = 0; i < count; ++i) platform::heap_free(list[i]);
+    platform::heap_free(list);
+}
+
+template <typename C>
 selection_shape selection_shape_in(const C* file_buffer, unsigned int file_buffer_size,
                                    unsigned short name_offset) {
     using file_selection_detail::list_ends_inside;
@@ -129,7 +125,7 @@ selection_shape selection_shape_in(const C* file_buffer, unsigned int file_buffe
     // that is the folder left out (Wine writes the names alone when only they
     // fit).
     if (name_offset == 0 || name_offset >= file_buffer_size) return selection_shape::cut_off;
-    if (name_offset >= 1 && file_buffer[name_offset - 1] == C(0))
+    if (file_buffer[name_offset - 1] == C(0))
         return list_ends_inside(file_buffer, file_buffer_size, name_offset) ? selection_shape::name_list
                                                                              : selection_shape::cut_off;
     for (unsigned int i = 0; i < file_buffer_size; ++i)

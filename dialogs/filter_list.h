@@ -1,4 +1,5 @@
 #pragma once
+
 #include "common/text.h"
 #include "platform/heap.h"
 
@@ -7,7 +8,6 @@
 // terminator. A null filter counts as the empty text. A heap block the caller
 // frees, or null when the heap cannot supply it; nothing is shown. C is char
 // or utf16_unit.
-
 template <typename C>
 C* make_filter_list(const C* filter) {
     static const C empty[1] = {C(0)};

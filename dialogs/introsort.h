@@ -1,7 +1,7 @@
 // An in-place sort of text pointers by a given comparison, for texts of
-// either width. Introsort: quicksort on a median of three, heapsort once the depth runs out,
-// insertion sort for short runs. It works in place, so the selection sort
-// allocates nothing beyond its name copies.
+// either width. Introsort: quicksort on a median of three, heapsort once the
+// depth runs out, insertion sort for short runs. It works in place, so the
+// selection sort allocates nothing beyond its name copies.
 #pragma once
 #include <stddef.h>
 

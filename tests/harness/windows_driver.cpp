@@ -52,6 +52,33 @@ bool answering(HWND window) {
 
 const int file_name_box = 0x47c;      // cmb13, in the Explorer-style dialog
 const int old_file_name_box = 0x480;  // edt1, in the old-style dialog
+const int shell_view = 0x461;  // lst2, the Explorer-style dialog's view of the folder
+
+bool file_dialog_ready(HWND dialog) {
+    if (GetDlgItem(dialog, old_file_name_box)) return answering(dialog);
+    HWND view = GetDlgItem(dialog, shell_view);
+    return GetDlgItem(dialog, file_name_box) != nullptr && view != nullptr &&
+           FindWindowExA(view, nullptr, WC_LISTVIEWA, nullptr) != nullptr && answering(dialog);
+}
+
+bool folder_browser_ready(HWND browser) {
+    HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
+    DWORD_PTR root = 0;
+    return tree != nullptr &&
+           SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0, SMTO_ABORTIFHUNG, 100, &root) != 0 &&
+           root != 0;
+}
+
+bool any_dialog_ready(HWND dialog) { return file_dialog_ready(dialog) || folder_browser_ready(dialog); }
+
+// A visible dialog titled title (any when null), once ready as ready has it,
+// all within timeout_ms; null when it did not come or did not get ready.
+HWND wait_for_ready(const char* title, int timeout_ms, bool (*ready)(HWND)) {
+    deadline limit(timeout_ms);
+    HWND dialog = wait_for_window("#32770", title, timeout_ms);
+    if (dialog == nullptr) return nullptr;
+    return wait_until(limit, [&] { return ready(dialog); }) ? dialog : nullptr;
+}
 
 }  // namespace
 
@@ -73,42 +100,13 @@ bool wait_until_answering(HWND window, int timeout_ms) {
     return wait_until(deadline(timeout_ms), [&] { return answering(window); });
 }
 
-namespace {
-
-const int shell_view = 0x461;  // lst2, the Explorer-style dialog's view of the folder
-
-bool file_dialog_ready(HWND dialog) {
-    if (GetDlgItem(dialog, old_file_name_box)) return answering(dialog);
-    HWND view = GetDlgItem(dialog, shell_view);
-    return GetDlgItem(dialog, file_name_box) != nullptr && view != nullptr &&
-           FindWindowExA(view, nullptr, WC_LISTVIEWA, nullptr) != nullptr && answering(dialog);
-}
-
-bool folder_browser_ready(HWND browser) {
-    HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
-    DWORD_PTR root = 0;
-    return tree != nullptr &&
-           SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0, SMTO_ABORTIFHUNG, 100, &root) != 0 &&
-           root != 0;
-}
-
-}  // namespace
-
-bool dialog_ready(HWND dialog) { return file_dialog_ready(dialog) || folder_browser_ready(dialog); }
-
 HWND wait_for_file_dialog(const char* title, int timeout_ms) {
-    deadline limit(timeout_ms);
-    HWND dialog = wait_for_window("#32770", title, timeout_ms);
-    if (dialog == nullptr) return nullptr;
-    return wait_until(limit, [&] { return file_dialog_ready(dialog); }) ? dialog : nullptr;
+    return wait_for_ready(title, timeout_ms, file_dialog_ready);
 }
 
-HWND wait_for_folder_browser(int timeout_ms) {
-    deadline limit(timeout_ms);
-    HWND browser = wait_for_window("#32770", nullptr, timeout_ms);
-    if (browser == nullptr) return nullptr;
-    return wait_until(limit, [&] { return folder_browser_ready(browser); }) ? browser : nullptr;
-}
+HWND wait_for_folder_browser(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, folder_browser_ready); }
+
+HWND wait_for_any_dialog(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, any_dialog_ready); }
 
 message_box_seen read_and_answer_message_box(HWND box) {
     message_box_seen seen{};

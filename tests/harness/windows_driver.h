@@ -33,8 +33,8 @@ HWND wait_for_file_dialog(const char* title, int timeout_ms);
 // The folder browser visible, answering, and its tree filled.
 HWND wait_for_folder_browser(int timeout_ms);
 
-// Either dialog ready as the two waits above have it.
-bool dialog_ready(HWND dialog);
+// Either of the two, ready as the waits above have it.
+HWND wait_for_any_dialog(int timeout_ms);
 
 struct message_box_seen {
     bool found;

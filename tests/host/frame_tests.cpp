@@ -78,8 +78,8 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
         // who has nothing to do.
         person_beside person([&](person_beside&) {
             if (!c.opens_dialog) return true;
-            HWND dialog = wait_for_window("#32770", nullptr, 15000);
-            if (dialog == nullptr || !wait_until_answering(dialog, 15000)) return false;
+            HWND dialog = wait_for_any_dialog(15000);
+            if (dialog == nullptr) return false;
             press_button(dialog, IDCANCEL);
             return true;
         });

@@ -96,8 +96,7 @@ void cancel_dialogs() {
             Sleep(10);
             continue;
         }
-        if (HWND dialog = wait_for_window("#32770", nullptr, 200)) {
-            if (!wait_until(deadline(10000), [&] { return dialog_ready(dialog); })) continue;
+        if (HWND dialog = wait_for_any_dialog(200)) {
             press_button(dialog, IDCANCEL);
             InterlockedIncrement(&dialogs_cancelled);
             // Counted once: a loaded machine may show it a while longer.
@@ -141,9 +140,10 @@ TEST_CASE("soak: rounds of calls of each non-dialog export, nothing grows with t
                round * calls_per_round, handle_count, blocks);
     }
     const long calls = static_cast<long>(rounds) * calls_per_round;
-    printf("    from the first call: %+ld handles, %+d heap blocks in %ld calls of each\n",
-           static_cast<long>(handle_count) - static_cast<long>(first_handles), blocks - first_blocks, calls);
-    CHECK(!grows_with_calls(static_cast<long>(handle_count) - static_cast<long>(first_handles), calls));
+    const long handle_growth = static_cast<long>(handle_count) - static_cast<long>(first_handles);
+    printf("    from the first call: %+ld handles, %+d heap blocks in %ld calls of each\n", handle_growth,
+           blocks - first_blocks, calls);
+    CHECK(!grows_with_calls(handle_growth, calls));
     CHECK(!grows_with_calls(blocks - first_blocks, calls));
 }
 
