@@ -38,11 +38,13 @@ inline selection_list benchmark_selection(size_t count) {
     return make_selection_list("C:\\Data", names);
 }
 
-// The list with each byte as the UTF-16 unit of the same value.
-inline std::vector<char16_t> widened_list(const std::string& bytes) {
-    std::vector<char16_t> units;
+// The list in units of C: its bytes, or each byte as the UTF-16 unit of the
+// same value.
+template <typename C>
+std::vector<C> list_units(const std::string& bytes) {
+    std::vector<C> units;
     units.reserve(bytes.size());
-    for (char b : bytes) units.push_back(static_cast<char16_t>(static_cast<unsigned char>(b)));
+    for (char b : bytes) units.push_back(static_cast<C>(static_cast<unsigned char>(b)));
     return units;
 }
 

@@ -5,5 +5,4 @@
 # that each build holds only the widths it uses.
 set(dozova_text_core_sources
   exports/version_text.cpp
-  errors/dialog_error_text.cpp
   dialogs/file_selection.cpp)

@@ -42,3 +42,16 @@ inline bool text_longer_than(const C* text, size_t limit) {
         if (text[n] == C(0)) return false;
     return true;
 }
+
+// An ASCII text made at compile time in the width of C, for the library's
+// fixed texts: widen_ascii<C>("abc").units.
+template <typename C, size_t N>
+struct ascii_text {
+    C units[N];
+};
+template <typename C, size_t N>
+constexpr ascii_text<C, N> widen_ascii(const char (&text)[N]) {
+    ascii_text<C, N> result{};
+    for (size_t i = 0; i < N; ++i) result.units[i] = static_cast<C>(text[i]);
+    return result;
+}

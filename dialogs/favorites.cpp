@@ -4,14 +4,14 @@
 #include "errors/error_boxes.h"
 #include "exports/dozova.h"
 #include "platform/guards.h"
-
-char* favorites_cache;
+#include "platform/text_calls.h"
 
 namespace {
 
-// Asks the shell once; on success favorites_cache holds the path. Every
+// Asks the shell once; on success favorites_cache<C> holds the path. Every
 // failure has shown its box.
-bool look_up_favorites(HWND owner, const char* caption) {
+template <typename C>
+bool look_up_favorites(HWND owner, const C* caption) {
     ole_initialization_guard ole;
     if (ole.failed()) {
         show_error_box(owner, caption, static_cast<DWORD>(ole.status));
@@ -25,25 +25,36 @@ bool look_up_favorites(HWND owner, const char* caption) {
         return false;
     }
 
-    char lookup[MAX_PATH];
-    if (!platform::SHGetPathFromIDListA(item_list.list, lookup)) {
+    C lookup[MAX_PATH];
+    if (!text_calls<C>::path_from_item_list(item_list.list, lookup)) {
         show_error_box(owner, caption, 0);
         return false;
     }
-    char* copy = static_cast<char*>(platform::heap_alloc(text_length(lookup) + 1));
+    C* copy = static_cast<C*>(platform::heap_alloc((text_length(lookup) + 1) * sizeof(C)));
     if (copy == nullptr) {
         show_out_of_memory_box(owner, caption);
         return false;
     }
     text_copy(copy, lookup);
-    favorites_cache = copy;
+    favorites_cache<C> = copy;
     return true;
 }
 
 }  // namespace
 
-extern "C" int DOZOVA_CALL favorites_path(HWND owner, const char* caption, char* path) {
-    if (favorites_cache == nullptr && !look_up_favorites(owner, caption)) return 0;
-    text_copy(path, favorites_cache);
+template <typename C>
+int favorites_path_in(HWND owner, const C* caption, C* path) {
+    if (favorites_cache<C> == nullptr && !look_up_favorites(owner, caption)) return 0;
+    text_copy(path, favorites_cache<C>);
     return 1;
+}
+template int favorites_path_in<char>(HWND, const char*, char*);
+template int favorites_path_in<wchar_t>(HWND, const wchar_t*, wchar_t*);
+
+extern "C" int DOZOVA_CALL favorites_path(HWND owner, const char* caption, char* path) {
+    return favorites_path_in(owner, caption, path);
+}
+
+extern "C" int DOZOVA_CALL favorites_path_w(HWND owner, const wchar_t* caption, wchar_t* path) {
+    return favorites_path_in(owner, caption, path);
 }

@@ -1,8 +1,21 @@
+#include "common/text.h"
 #include "errors/error_boxes.h"
 #include "exports/dozova.h"
 #include "platform/guards.h"
+#include "platform/text_calls.h"
+#include "queries/path_probes.h"
 
-extern "C" int DOZOVA_CALL browse_folder(HWND owner, const char* caption, char* path) {
+namespace {
+
+// Wine gives a folder of MAX_PATH units or more cut to MAX_PATH - 1 and
+// reports success, where Windows fails: such a cut names no directory.
+template <typename C>
+bool is_cut_path(const C* path) {
+    return text_length(path) == MAX_PATH - 1 && !names_directory(path);
+}
+
+template <typename C>
+int browse_folder_in(HWND owner, const C* caption, C* path) {
     ole_initialization_guard ole;
     if (ole.failed()) {
         show_error_box(owner, caption, static_cast<DWORD>(ole.status));
@@ -18,16 +31,31 @@ extern "C" int DOZOVA_CALL browse_folder(HWND owner, const char* caption, char* 
     shell_allocator_guard allocator_guard{allocator};
 
     // Starts at the desktop, any folder may be picked, no title, no callback.
-    BROWSEINFOA browse{};
+    typename text_calls<C>::browse_record browse{};
     browse.hwndOwner = owner;
-    LPITEMIDLIST chosen = platform::SHBrowseForFolderA(&browse);
+    LPITEMIDLIST chosen = text_calls<C>::browse_for_folder(&browse);
     if (chosen == nullptr) return 0;
     allocator_item_list_guard chosen_guard{allocator, chosen};
 
-    if (!platform::SHGetPathFromIDListA(chosen, path)) {
+    if (!text_calls<C>::path_from_item_list(chosen, path)) {
         // A virtual folder such as the control panel has no file-system path.
         show_error_box(owner, caption, 0);
         return 0;
     }
+    if (is_cut_path(path)) {
+        path[0] = C(0);
+        show_error_box(owner, caption, ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
     return 1;
+}
+
+}  // namespace
+
+extern "C" int DOZOVA_CALL browse_folder(HWND owner, const char* caption, char* path) {
+    return browse_folder_in(owner, caption, path);
+}
+
+extern "C" int DOZOVA_CALL browse_folder_w(HWND owner, const wchar_t* caption, wchar_t* path) {
+    return browse_folder_in(owner, caption, path);
 }

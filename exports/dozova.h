@@ -1,7 +1,7 @@
 /* dozova.dll (32-bit hosts) and dozova64.dll (64-bit hosts): file-open dialog,
    folder browser, Favorites folder, path probes, character tests, decimal
    separator, numeric settings and version text. Texts are NUL-terminated
-   ANSI; buffers belong to the caller. Link with dozova.lib or dozova64.lib
+   ANSI, or UTF-16 in the _w companions; buffers belong to the caller. Link with dozova.lib or dozova64.lib
    (MSVC), libdozova.a or libdozova64.a (mingw-w64), or load the DLL and find
    the exports by name with GetProcAddress, as pointers of the *_fn types
    below. C89 and later, C++98 and later. */
@@ -84,6 +84,33 @@ DOZOVA_API double DOZOVA_CALL get_kiv_settings_double(const char* value_name, do
 /* -1 when written, 0 when not. */
 DOZOVA_API int DOZOVA_CALL put_kiv_settings_double(const char* value_name, double value);
 
+/* The UTF-16 companions, for names outside the user's code page: each takes
+   and gives NUL-terminated UTF-16 texts, counts sizes and offsets in UTF-16
+   units, and otherwise answers as the export of the same name without _w,
+   with these differences:
+   - commdlg_open_w keeps a dialog record of its own, without a custom filter
+     (a typed pattern is not kept between calls). Its multi-selection is
+     sorted by UTF-16 units as unsigned numbers, with only A-Z folded to a-z.
+     It writes nothing at or past file_buffer_size units: a selection that
+     does not fit fails with error 12291.
+   - favorites_path_w and browse_folder_w write at most 260 units into path.
+   - is_a_directory_w and is_a_file_w never write into path. A path of 260
+     units or more is looked up in its \?\ form; a path given with \?\ is
+     taken as it is, and \?\X:\ is a drive root.
+   - get/put_kiv_settings_double_w reach the same values; the name limit is
+     16,383 units. */
+DOZOVA_API int DOZOVA_CALL browse_folder_w(HWND owner, const WCHAR* caption, WCHAR* path);
+DOZOVA_API int DOZOVA_CALL commdlg_open_w(HWND owner, const WCHAR* caption, unsigned int flags,
+                                          const WCHAR* filter, int start_in_favorites,
+                                          const WCHAR* initial_dir, unsigned int file_buffer_size,
+                                          WCHAR* file_buffer, int sort_order);
+DOZOVA_API int DOZOVA_CALL decimal_pt_w(WCHAR* buffer, int buffer_size);
+DOZOVA_API int DOZOVA_CALL favorites_path_w(HWND owner, const WCHAR* caption, WCHAR* path);
+DOZOVA_API double DOZOVA_CALL get_kiv_settings_double_w(const WCHAR* value_name, double default_value);
+DOZOVA_API int DOZOVA_CALL is_a_directory_w(const WCHAR* path);
+DOZOVA_API int DOZOVA_CALL is_a_file_w(const WCHAR* path);
+DOZOVA_API int DOZOVA_CALL put_kiv_settings_double_w(const WCHAR* value_name, double value);
+
 /* The exports as pointers, for hosts that load the DLL at run time:
    dozova_version_fn v = (dozova_version_fn)GetProcAddress(module, "dozova_version"); */
 typedef int(DOZOVA_CALL* dozova_version_fn)(char* buffer, int buffer_size);
@@ -101,6 +128,17 @@ typedef int(DOZOVA_CALL* is_mixed_case_fn)(int first, int second);
 typedef int(DOZOVA_CALL* decimal_pt_fn)(char* buffer, int buffer_size);
 typedef double(DOZOVA_CALL* get_kiv_settings_double_fn)(const char* value_name, double default_value);
 typedef int(DOZOVA_CALL* put_kiv_settings_double_fn)(const char* value_name, double value);
+typedef int(DOZOVA_CALL* browse_folder_w_fn)(HWND owner, const WCHAR* caption, WCHAR* path);
+typedef int(DOZOVA_CALL* commdlg_open_w_fn)(HWND owner, const WCHAR* caption, unsigned int flags,
+                                            const WCHAR* filter, int start_in_favorites,
+                                            const WCHAR* initial_dir, unsigned int file_buffer_size,
+                                            WCHAR* file_buffer, int sort_order);
+typedef int(DOZOVA_CALL* decimal_pt_w_fn)(WCHAR* buffer, int buffer_size);
+typedef int(DOZOVA_CALL* favorites_path_w_fn)(HWND owner, const WCHAR* caption, WCHAR* path);
+typedef double(DOZOVA_CALL* get_kiv_settings_double_w_fn)(const WCHAR* value_name, double default_value);
+typedef int(DOZOVA_CALL* is_a_directory_w_fn)(const WCHAR* path);
+typedef int(DOZOVA_CALL* is_a_file_w_fn)(const WCHAR* path);
+typedef int(DOZOVA_CALL* put_kiv_settings_double_w_fn)(const WCHAR* value_name, double value);
 
 #ifdef __cplusplus
 }

@@ -2,10 +2,13 @@ Attribute VB_Name = "dozova"
 ' dozova.dll and dozova64.dll for Visual Basic hosts: VB6, and VBA in 32-bit
 ' and 64-bit Office. The same module serves all three: under VBA7 the
 ' declarations are PtrSafe and the window handles LongPtr, and under Win64
-' they name dozova64.dll. VB passes an ANSI copy of a ByVal String to a DLL.
-' In 32-bit hosts every export is stdcall, and each declaration pushes exactly
-' the argument bytes the export removes: a ByVal Long, LongPtr or String 4
-' bytes, a ByVal Double 8. In 64-bit Office a LongPtr and a String are 8 bytes.
+' they name dozova64.dll. VB passes an ANSI copy of a ByVal String to a DLL,
+' in which a name outside the user's code page is lost; the helpers below
+' call the UTF-16 companions (the _w exports) with StrPtr instead, so that
+' every name comes back whole. In 32-bit hosts every export is stdcall, and
+' each declaration pushes exactly the argument bytes the export removes: a
+' ByVal Long, LongPtr or String 4 bytes, a ByVal Double 8. In 64-bit Office a
+' LongPtr and a String are 8 bytes.
 '
 ' The library must be found when the first call is made: beside the program,
 ' on the PATH, or loaded beforehand with LoadDozova(folder), which the VB6
@@ -33,7 +36,7 @@ Private Const MAX_PATH As Long = 260
 
 #If VBA7 Then
     ' Office 2010 and later: PtrSafe, and LongPtr for the window handles.
-    Private Declare PtrSafe Function LoadLibraryA Lib "kernel32" (ByVal path As String) As LongPtr
+    Private Declare PtrSafe Function LoadLibraryW Lib "kernel32" (ByVal path As LongPtr) As LongPtr
     #If Win64 Then
         ' 64-bit Office loads the 64-bit companion.
         Private Const DOZOVA_FILE As String = "dozova64.dll"
@@ -49,6 +52,16 @@ Private Const MAX_PATH As Long = 260
         Public Declare PtrSafe Function decimal_pt Lib "dozova64.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
         Public Declare PtrSafe Function get_kiv_settings_double Lib "dozova64.dll" (ByVal value_name As String, ByVal default_value As Double) As Double
         Public Declare PtrSafe Function put_kiv_settings_double Lib "dozova64.dll" (ByVal value_name As String, ByVal value As Double) As Long
+        ' The UTF-16 companions: texts passed as ByVal StrPtr(s), so that VB
+        ' hands over its own string and no ANSI copy.
+        Public Declare PtrSafe Function browse_folder_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal path As LongPtr) As Long
+        Public Declare PtrSafe Function commdlg_open_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal flags As Long, ByVal filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByVal sort_order As Long) As Long
+        Public Declare PtrSafe Function decimal_pt_w Lib "dozova64.dll" (ByVal buffer As LongPtr, ByVal buffer_size As Long) As Long
+        Public Declare PtrSafe Function favorites_path_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal path As LongPtr) As Long
+        Public Declare PtrSafe Function get_kiv_settings_double_w Lib "dozova64.dll" (ByVal value_name As LongPtr, ByVal default_value As Double) As Double
+        Public Declare PtrSafe Function is_a_directory_w Lib "dozova64.dll" (ByVal path As LongPtr) As Long
+        Public Declare PtrSafe Function is_a_file_w Lib "dozova64.dll" (ByVal path As LongPtr) As Long
+        Public Declare PtrSafe Function put_kiv_settings_double_w Lib "dozova64.dll" (ByVal value_name As LongPtr, ByVal value As Double) As Long
     #Else
         Private Const DOZOVA_FILE As String = "dozova.dll"
         Public Declare PtrSafe Function dozova_version Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
@@ -63,10 +76,20 @@ Private Const MAX_PATH As Long = 260
         Public Declare PtrSafe Function decimal_pt Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
         Public Declare PtrSafe Function get_kiv_settings_double Lib "dozova.dll" (ByVal value_name As String, ByVal default_value As Double) As Double
         Public Declare PtrSafe Function put_kiv_settings_double Lib "dozova.dll" (ByVal value_name As String, ByVal value As Double) As Long
+        ' The UTF-16 companions: texts passed as ByVal StrPtr(s), so that VB
+        ' hands over its own string and no ANSI copy.
+        Public Declare PtrSafe Function browse_folder_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal path As LongPtr) As Long
+        Public Declare PtrSafe Function commdlg_open_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal flags As Long, ByVal filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByVal sort_order As Long) As Long
+        Public Declare PtrSafe Function decimal_pt_w Lib "dozova.dll" (ByVal buffer As LongPtr, ByVal buffer_size As Long) As Long
+        Public Declare PtrSafe Function favorites_path_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal path As LongPtr) As Long
+        Public Declare PtrSafe Function get_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As LongPtr, ByVal default_value As Double) As Double
+        Public Declare PtrSafe Function is_a_directory_w Lib "dozova.dll" (ByVal path As LongPtr) As Long
+        Public Declare PtrSafe Function is_a_file_w Lib "dozova.dll" (ByVal path As LongPtr) As Long
+        Public Declare PtrSafe Function put_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As LongPtr, ByVal value As Double) As Long
     #End If
 #Else
     ' VB6 and VBA before Office 2010: 32-bit only.
-    Private Declare Function LoadLibraryA Lib "kernel32" (ByVal path As String) As Long
+    Private Declare Function LoadLibraryW Lib "kernel32" (ByVal path As Long) As Long
     Private Const DOZOVA_FILE As String = "dozova.dll"
     Public Declare Function dozova_version Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
     Public Declare Function favorites_path Lib "dozova.dll" (ByVal owner As Long, ByVal caption As String, ByVal path As String) As Long
@@ -80,6 +103,16 @@ Private Const MAX_PATH As Long = 260
     Public Declare Function decimal_pt Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
     Public Declare Function get_kiv_settings_double Lib "dozova.dll" (ByVal value_name As String, ByVal default_value As Double) As Double
     Public Declare Function put_kiv_settings_double Lib "dozova.dll" (ByVal value_name As String, ByVal value As Double) As Long
+    ' The UTF-16 companions: texts passed as ByVal StrPtr(s), so that VB
+    ' hands over its own string and no ANSI copy.
+    Public Declare Function browse_folder_w Lib "dozova.dll" (ByVal owner As Long, ByVal caption As Long, ByVal path As Long) As Long
+    Public Declare Function commdlg_open_w Lib "dozova.dll" (ByVal owner As Long, ByVal caption As Long, ByVal flags As Long, ByVal filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long, ByVal sort_order As Long) As Long
+    Public Declare Function decimal_pt_w Lib "dozova.dll" (ByVal buffer As Long, ByVal buffer_size As Long) As Long
+    Public Declare Function favorites_path_w Lib "dozova.dll" (ByVal owner As Long, ByVal caption As Long, ByVal path As Long) As Long
+    Public Declare Function get_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As Long, ByVal default_value As Double) As Double
+    Public Declare Function is_a_directory_w Lib "dozova.dll" (ByVal path As Long) As Long
+    Public Declare Function is_a_file_w Lib "dozova.dll" (ByVal path As Long) As Long
+    Public Declare Function put_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As Long, ByVal value As Double) As Long
 #End If
 
 ' The text up to its first NUL.
@@ -94,7 +127,7 @@ End Function
 ' once, before the first call of the library; True when it is loaded.
 Public Function LoadDozova(ByVal folder As String) As Boolean
     If Len(folder) > 0 And Right$(folder, 1) <> "\" Then folder = folder & "\"
-    LoadDozova = LoadLibraryA(folder & DOZOVA_FILE) <> 0
+    LoadDozova = LoadLibraryW(StrPtr(folder & DOZOVA_FILE)) <> 0
 End Function
 
 ' The version text, "1.05".
@@ -110,8 +143,8 @@ End Function
 ' the user cancelled or the dialog failed; after a failure the user has seen
 ' its error box. flags are added to OFN_EXPLORER, which the result's parsing
 ' needs; the dialog changes the host's current directory to where the user
-' browsed unless they hold DOZOVA_OFN_NOCHANGEDIR. bufferSize is the bytes
-' the answer may take; a multi-selection that needs more fails.
+' browsed unless they hold DOZOVA_OFN_NOCHANGEDIR. bufferSize is the
+' characters the answer may take; a multi-selection that needs more fails.
 #If VBA7 Then
 Public Function OpenFiles(ByVal owner As LongPtr, ByVal caption As String, ByVal filter As String, _
                           Optional ByVal initialDir As String = "", Optional ByVal multiSelect As Boolean = True, _
@@ -131,9 +164,10 @@ Public Function OpenFiles(ByVal owner As Long, ByVal caption As String, ByVal fi
     Dim count As Long, i As Long, folder As String
     flags = flags Or DOZOVA_OFN_EXPLORER
     If multiSelect Then flags = flags Or DOZOVA_OFN_ALLOWMULTISELECT
-    ' One byte more than the dialog may use, so that a NUL always follows.
+    ' One character more than the dialog may use, so that a NUL always follows.
     buffer = String$(bufferSize + 1, vbNullChar)
-    If commdlg_open(owner, caption, flags, filter, IIf(inFavorites, 1, 0), initialDir, bufferSize, buffer, sortOrder) = 0 Then
+    If commdlg_open_w(owner, StrPtr(caption), flags, StrPtr(filter), IIf(inFavorites, 1, 0), StrPtr(initialDir), _
+                      bufferSize, StrPtr(buffer), sortOrder) = 0 Then
         OpenFiles = Split(vbNullString)
         Exit Function
     End If
@@ -161,7 +195,7 @@ Public Function BrowseForFolder(ByVal owner As Long, ByVal caption As String) As
 #End If
     Dim path As String
     path = String$(MAX_PATH, vbNullChar)
-    If browse_folder(owner, caption, path) <> 0 Then BrowseForFolder = UpToNul(path)
+    If browse_folder_w(owner, StrPtr(caption), StrPtr(path)) <> 0 Then BrowseForFolder = UpToNul(path)
 End Function
 
 ' The user's Favorites folder, or "" after an error box.
@@ -172,29 +206,29 @@ Public Function FavoritesFolder(ByVal owner As Long, ByVal caption As String) As
 #End If
     Dim path As String
     path = String$(MAX_PATH, vbNullChar)
-    If favorites_path(owner, caption, path) <> 0 Then FavoritesFolder = UpToNul(path)
+    If favorites_path_w(owner, StrPtr(caption), StrPtr(path)) <> 0 Then FavoritesFolder = UpToNul(path)
 End Function
 
 ' The user's decimal separator, such as "." or ",".
 Public Function DecimalSeparator() As String
     Dim buffer As String
     buffer = String$(8, vbNullChar)
-    If decimal_pt(buffer, Len(buffer)) > 0 Then DecimalSeparator = UpToNul(buffer)
+    If decimal_pt_w(StrPtr(buffer), Len(buffer)) > 0 Then DecimalSeparator = UpToNul(buffer)
 End Function
 
 Public Function IsDirectory(ByVal path As String) As Boolean
-    IsDirectory = is_a_directory(path) <> 0
+    IsDirectory = is_a_directory_w(StrPtr(path)) <> 0
 End Function
 
 Public Function IsFile(ByVal path As String) As Boolean
-    IsFile = is_a_file(path) <> 0
+    IsFile = is_a_file_w(StrPtr(path)) <> 0
 End Function
 
 ' True when the setting was stored.
 Public Function SaveNumber(ByVal name As String, ByVal value As Double) As Boolean
-    SaveNumber = put_kiv_settings_double(name, value) = -1
+    SaveNumber = put_kiv_settings_double_w(StrPtr(name), value) = -1
 End Function
 
 Public Function LoadNumber(ByVal name As String, ByVal defaultValue As Double) As Double
-    LoadNumber = get_kiv_settings_double(name, defaultValue)
+    LoadNumber = get_kiv_settings_double_w(StrPtr(name), defaultValue)
 End Function

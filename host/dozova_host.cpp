@@ -1,17 +1,23 @@
 // dozova-host: calls any one export of dozova.dll from the command line and
 // prints what came back. It loads the DLL at run time from its own folder, as
-// a host application does. Exit status 0 when the export reported success,
-// 1 when it reported failure or no, 2 for a bad command line.
+// a host application does. The command line is read in UTF-16; with --wide
+// the UTF-16 companions are called with it, else the ANSI exports with its
+// ANSI form, as an ANSI host would pass it. What it prints goes to a console
+// in UTF-16 and to a pipe or file in UTF-8. Exit status 0 when the export
+// reported success, 1 when it reported failure or no, 2 for a bad command
+// line.
 #include <windows.h>
 #include <commdlg.h>
 
 #include <errno.h>
 #include <limits.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "exports/dozova.h"
 
@@ -25,9 +31,8 @@ namespace {
 #define DOZOVA_DLL "dozova.dll"
 #endif
 
-
 const char usage[] =
-    "usage: dozova-host COMMAND [ARGUMENTS]\n"
+    "usage: dozova-host [--wide] COMMAND [ARGUMENTS]\n"
     "\n"
     "commands:\n"
     "  version                 the library's version text\n"
@@ -43,6 +48,8 @@ const char usage[] =
     "  get NAME DEFAULT        a numeric setting, or DEFAULT when there is none\n"
     "  put NAME VALUE          stores a numeric setting\n"
     "\n"
+    "--wide calls the UTF-16 companions (commdlg_open_w, ...), which take every name\n"
+    "whole; without it the ANSI exports get the arguments in the user's code page.\n"
     "CHAR is one character or a number (65, 0x41). \"dozova-host COMMAND --help\" tells more.\n"
     "Exit status: 0 success or yes, 1 failure or no, 2 bad command line.\n";
 
@@ -55,8 +62,8 @@ struct command_help {
 const command_help helps[] = {
     {"version", 0, "usage: dozova-host version\nPrints the version text of " DOZOVA_DLL ".\n"},
     {"open", -1,
-     "usage: dozova-host open [--filter TEXT] [--multi] [--sort asc|desc|none] [--dir FOLDER]\n"
-     "                        [--favorites] [--flags HEX] [--size BYTES] [--caption TEXT]\n"
+     "usage: dozova-host [--wide] open [--filter TEXT] [--multi] [--sort asc|desc|none] [--dir FOLDER]\n"
+     "                        [--favorites] [--flags HEX] [--size UNITS] [--caption TEXT]\n"
      "Shows the file-open dialog and prints the chosen path; for a multi-selection the\n"
      "folder, then each name on its own line.\n"
      "  --filter TEXT   bar-separated: \"Text files|*.txt|All files|*.*\" (the default)\n"
@@ -65,24 +72,71 @@ const command_help helps[] = {
      "  --dir FOLDER    start folder; the current directory when not given\n"
      "  --favorites     start in the Favorites folder\n"
      "  --flags HEX     OFN_* bits to add to OFN_EXPLORER | OFN_FILEMUSTEXIST\n"
-     "  --size BYTES    the file buffer's size, 8192 by default\n"
+     "  --size UNITS    the file buffer's size in bytes (UTF-16 units with --wide), 8192 by default\n"
      "  --caption TEXT  title of error boxes, \"dozova-host\" by default\n"},
-    {"browse", -1, "usage: dozova-host browse [--caption TEXT]\nShows the folder browser and prints the chosen folder.\n"},
-    {"favorites", -1, "usage: dozova-host favorites [--caption TEXT]\nPrints the user's Favorites folder.\n"},
-    {"is-dir", 1, "usage: dozova-host is-dir PATH\nPrints yes (status 0) when PATH is an existing directory, else no (1).\n"},
-    {"is-file", 1, "usage: dozova-host is-file PATH\nPrints yes (status 0) when PATH is an existing file, else no (1).\n"},
+    {"browse", -1,
+     "usage: dozova-host [--wide] browse [--caption TEXT]\nShows the folder browser and prints the chosen folder.\n"},
+    {"favorites", -1, "usage: dozova-host [--wide] favorites [--caption TEXT]\nPrints the user's Favorites folder.\n"},
+    {"is-dir", 1,
+     "usage: dozova-host [--wide] is-dir PATH\nPrints yes (status 0) when PATH is an existing directory, else no (1).\n"},
+    {"is-file", 1,
+     "usage: dozova-host [--wide] is-file PATH\nPrints yes (status 0) when PATH is an existing file, else no (1).\n"},
     {"is-upper", 1, "usage: dozova-host is-upper CHAR\nyes for A-Z only, whatever the locale.\n"},
     {"is-lower", 1, "usage: dozova-host is-lower CHAR\nyes for a-z only, whatever the locale.\n"},
     {"is-mixed", 2, "usage: dozova-host is-mixed CHAR CHAR\nyes when one is an upper-case and the other a lower-case letter.\n"},
-    {"decimal", 0, "usage: dozova-host decimal\nPrints the user's decimal separator.\n"},
-    {"get", 2, "usage: dozova-host get NAME DEFAULT\nPrints the stored setting NAME, or DEFAULT when it cannot be read.\nAn empty NAME is the unnamed value.\n"},
-    {"put", 2, "usage: dozova-host put NAME VALUE\nStores VALUE as the setting NAME.\n"},
+    {"decimal", 0, "usage: dozova-host [--wide] decimal\nPrints the user's decimal separator.\n"},
+    {"get", 2,
+     "usage: dozova-host [--wide] get NAME DEFAULT\nPrints the stored setting NAME, or DEFAULT when it cannot be "
+     "read.\nAn empty NAME is the unnamed value.\n"},
+    {"put", 2, "usage: dozova-host [--wide] put NAME VALUE\nStores VALUE as the setting NAME.\n"},
 };
 
-int bad(const char* message, const char* detail = "") {
-    fprintf(stderr, "dozova-host: %s%s\nTry \"dozova-host --help\".\n", message, detail);
+// Texts in this program's own width, and the two others it meets: the ANSI
+// form an ANSI export takes, and UTF-8 for a pipe or file.
+std::wstring widened(const std::string& text, UINT code_page) {
+    if (text.empty()) return L"";
+    int n = MultiByteToWideChar(code_page, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(code_page, 0, text.data(), static_cast<int>(text.size()), &wide[0], n);
+    return wide;
+}
+
+std::string narrowed(const std::wstring& text, UINT code_page) {
+    if (text.empty()) return "";
+    int n = WideCharToMultiByte(code_page, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                nullptr);
+    std::string bytes(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(code_page, 0, text.data(), static_cast<int>(text.size()), &bytes[0], n, nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring ascii(const char* text) { return widened(text, CP_UTF8); }
+
+void write_text(DWORD which, const std::wstring& text) {
+    HANDLE handle = GetStdHandle(which);
+    DWORD mode, written;
+    if (GetConsoleMode(handle, &mode)) {
+        WriteConsoleW(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    } else {
+        std::string bytes = narrowed(text, CP_UTF8);
+        WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
+}
+
+void out(const std::wstring& text) { write_text(STD_OUTPUT_HANDLE, text + L"\n"); }
+void err(const std::wstring& text) { write_text(STD_ERROR_HANDLE, L"dozova-host: " + text + L"\n"); }
+
+int bad(const char* message, const std::wstring& detail = L"") {
+    err(ascii(message) + detail + L"\nTry \"dozova-host --help\".");
     return 2;
 }
+
+// The text of an argument as the export of width C takes it, and a text of
+// width C as this program prints it.
+std::basic_string<char> as_argument(const std::wstring& text, char) { return narrowed(text, CP_ACP); }
+std::basic_string<wchar_t> as_argument(const std::wstring& text, wchar_t) { return text; }
+std::wstring printable(const char* text) { return widened(text, CP_ACP); }
+std::wstring printable(const wchar_t* text) { return text; }
 
 HMODULE library;
 
@@ -90,137 +144,201 @@ template <typename F>
 F find(const char* name) {
     F f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(library, name)));
     if (!f) {
-        fprintf(stderr, "dozova-host: " DOZOVA_DLL " has no export %s\n", name);
+        err(ascii(DOZOVA_DLL " has no export ") + ascii(name));
         exit(2);
     }
     return f;
 }
 
-// The export of that name, as a pointer of the type dozova.h gives for it;
-// the DLL is loaded at run time, so nothing here links against it.
+// The exports of each width, each as a pointer of the type dozova.h gives for
+// it; the DLL is loaded at run time, so nothing here links against it.
 #define EXPORT(name) find<name##_fn>(#name)
+template <typename C>
+struct text_exports;
+template <>
+struct text_exports<char> {
+    static commdlg_open_fn open() { return EXPORT(commdlg_open); }
+    static browse_folder_fn path_dialog(bool browse) {
+        return browse ? EXPORT(browse_folder) : EXPORT(favorites_path);
+    }
+    static int is_directory(const std::string& path) {
+        std::string writable = path;  // is_a_directory writes into its text and puts it back
+        return EXPORT(is_a_directory)(&writable[0]);
+    }
+    static is_a_file_fn is_file() { return EXPORT(is_a_file); }
+    static decimal_pt_fn decimal() { return EXPORT(decimal_pt); }
+    static get_kiv_settings_double_fn get() { return EXPORT(get_kiv_settings_double); }
+    static put_kiv_settings_double_fn put() { return EXPORT(put_kiv_settings_double); }
+};
+template <>
+struct text_exports<wchar_t> {
+    static commdlg_open_w_fn open() { return EXPORT(commdlg_open_w); }
+    static browse_folder_w_fn path_dialog(bool browse) {
+        return browse ? EXPORT(browse_folder_w) : EXPORT(favorites_path_w);
+    }
+    static int is_directory(const std::wstring& path) { return EXPORT(is_a_directory_w)(path.c_str()); }
+    static is_a_file_w_fn is_file() { return EXPORT(is_a_file_w); }
+    static decimal_pt_w_fn decimal() { return EXPORT(decimal_pt_w); }
+    static get_kiv_settings_double_w_fn get() { return EXPORT(get_kiv_settings_double_w); }
+    static put_kiv_settings_double_w_fn put() { return EXPORT(put_kiv_settings_double_w); }
+};
+static_assert(std::is_same<browse_folder_fn, favorites_path_fn>::value, "one type for both path dialogs");
+static_assert(std::is_same<browse_folder_w_fn, favorites_path_w_fn>::value, "one type for both W path dialogs");
 
 bool load_library() {
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    char* slash = n ? strrchr(path, '\\') : nullptr;
+    wchar_t path[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    wchar_t* slash = n ? wcsrchr(path, L'\\') : nullptr;
     if (slash && static_cast<size_t>(slash - path) + sizeof "\\" DOZOVA_DLL <= MAX_PATH) {
-        strcpy(slash + 1, DOZOVA_DLL);
-        library = LoadLibraryA(path);
+        wcscpy(slash + 1, L"" DOZOVA_DLL);
+        library = LoadLibraryW(path);
     }
-    if (!library) library = LoadLibraryA(DOZOVA_DLL);
-    if (!library) fprintf(stderr, "dozova-host: cannot load " DOZOVA_DLL " (error %lu)\n", GetLastError());
+    if (!library) library = LoadLibraryW(L"" DOZOVA_DLL);
+    if (!library) err(ascii("cannot load " DOZOVA_DLL " (error ") + std::to_wstring(GetLastError()) + L")");
     return library != nullptr;
 }
 
-bool parse_number(const char* text, double* value) {
-    char* end = nullptr;
+bool parse_number(const wchar_t* text, double* value) {
+    wchar_t* end = nullptr;
     errno = 0;
-    *value = strtod(text, &end);
-    return end != text && *end == '\0';
+    *value = wcstod(text, &end);
+    return end != text && *end == L'\0';
 }
 
 // One character, or a number in decimal or 0x hexadecimal.
-bool parse_character(const char* text, int* code) {
-    if (text[0] != '\0' && text[1] == '\0' && (text[0] < '0' || text[0] > '9')) {
-        *code = static_cast<unsigned char>(text[0]);
+bool parse_character(const wchar_t* text, int* code) {
+    if (text[0] != L'\0' && text[1] == L'\0' && (text[0] < L'0' || text[0] > L'9')) {
+        std::string ansi = narrowed(text, CP_ACP);
+        *code = ansi.size() == 1 ? static_cast<unsigned char>(ansi[0]) : text[0];
         return true;
     }
-    char* end = nullptr;
+    wchar_t* end = nullptr;
     errno = 0;
-    long long v = strtoll(text, &end, 0);
-    if (end == text || *end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
+    long long v = wcstoll(text, &end, 0);
+    if (end == text || *end != L'\0' || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
     *code = static_cast<int>(v);
     return true;
 }
 
 int yes_no(int answer) {
-    printf("%s\n", answer ? "yes" : "no");
+    out(answer ? L"yes" : L"no");
     return answer ? 0 : 1;
 }
 
-int run_open(int argc, char** argv) {
-    const char* filter = "Text files|*.txt|All files|*.*";
-    const char* dir = nullptr;
-    const char* caption = "dozova-host";
+struct open_request {
+    std::wstring filter = L"Text files|*.txt|All files|*.*";
+    bool has_dir = false;
+    std::wstring dir;
+    std::wstring caption = L"dozova-host";
     unsigned int flags = OFN_EXPLORER | OFN_FILEMUSTEXIST;
     int sort_order = 0;
     int favorites = 0;
     unsigned long size = 8192;
+};
+
+int parse_open(int argc, wchar_t** argv, open_request* r) {
     for (int i = 0; i < argc; ++i) {
-        const char* a = argv[i];
-        bool has_value = i + 1 < argc;
-        if (strcmp(a, "--multi") == 0) {
-            flags |= OFN_ALLOWMULTISELECT;
-        } else if (strcmp(a, "--favorites") == 0) {
-            favorites = 1;
-        } else if (strcmp(a, "--filter") == 0 || strcmp(a, "--dir") == 0 || strcmp(a, "--caption") == 0 ||
-                   strcmp(a, "--sort") == 0 || strcmp(a, "--flags") == 0 || strcmp(a, "--size") == 0) {
-            if (!has_value) return bad("missing value for ", a);
-            const char* v = argv[++i];
-            if (strcmp(a, "--filter") == 0) filter = v;
-            else if (strcmp(a, "--dir") == 0) dir = v;
-            else if (strcmp(a, "--caption") == 0) caption = v;
-            else if (strcmp(a, "--sort") == 0) {
-                if (strcmp(v, "asc") == 0) sort_order = 0;
-                else if (strcmp(v, "desc") == 0) sort_order = 1;
-                else if (strcmp(v, "none") == 0) sort_order = 2;
+        const std::wstring a = argv[i];
+        if (a == L"--multi") {
+            r->flags |= OFN_ALLOWMULTISELECT;
+        } else if (a == L"--favorites") {
+            r->favorites = 1;
+        } else if (a == L"--filter" || a == L"--dir" || a == L"--caption" || a == L"--sort" || a == L"--flags" ||
+                   a == L"--size") {
+            if (i + 1 >= argc) return bad("missing value for ", a);
+            const wchar_t* v = argv[++i];
+            if (a == L"--filter") r->filter = v;
+            else if (a == L"--dir") r->has_dir = true, r->dir = v;
+            else if (a == L"--caption") r->caption = v;
+            else if (a == L"--sort") {
+                if (wcscmp(v, L"asc") == 0) r->sort_order = 0;
+                else if (wcscmp(v, L"desc") == 0) r->sort_order = 1;
+                else if (wcscmp(v, L"none") == 0) r->sort_order = 2;
                 else return bad("--sort takes asc, desc or none, not ", v);
-            } else if (strcmp(a, "--flags") == 0) {
-                char* end = nullptr;
-                unsigned long bits = strtoul(v, &end, 16);
-                if (end == v || *end != '\0') return bad("--flags takes hexadecimal bits, not ", v);
-                flags |= static_cast<unsigned int>(bits);
+            } else if (a == L"--flags") {
+                wchar_t* end = nullptr;
+                unsigned long bits = wcstoul(v, &end, 16);
+                if (end == v || *end != L'\0') return bad("--flags takes hexadecimal bits, not ", v);
+                r->flags |= static_cast<unsigned int>(bits);
             } else {
-                char* end = nullptr;
-                size = strtoul(v, &end, 10);
-                if (end == v || *end != '\0' || size < 1 || size > 16u * 1024 * 1024)
-                    return bad("--size takes a number of bytes from 1 to 16777216, not ", v);
+                wchar_t* end = nullptr;
+                r->size = wcstoul(v, &end, 10);
+                if (end == v || *end != L'\0' || r->size < 1 || r->size > 16u * 1024 * 1024)
+                    return bad("--size takes a number from 1 to 16777216, not ", v);
             }
         } else {
             return bad("unknown option for open: ", a);
         }
     }
-    if (!load_library()) return 2;
-    char* buffer = static_cast<char*>(calloc(size + 1, 1));
-    if (!buffer) return bad("no memory for the file buffer");
-    int result = EXPORT(commdlg_open)(nullptr, caption, flags, filter, favorites,
-                                                       dir, static_cast<unsigned int>(size), buffer,
-                                                       sort_order);
-    if (result) {
-        // The folder and the names, each ended by a NUL, up to an empty name;
-        // never past the buffer.
-        for (size_t at = 0; at < size && buffer[at] != '\0';) {
-            size_t n = strnlen(buffer + at, size - at);
-            printf("%.*s\n", static_cast<int>(n), buffer + at);
-            at += n + 1;
-        }
-    } else {
-        fprintf(stderr, "dozova-host: no file chosen\n");
-    }
-    free(buffer);
-    return result ? 0 : 1;
+    return 0;
 }
 
-// browse_folder or favorites_path: the two share their arguments and result.
-using path_dialog = browse_folder_fn;
-static_assert(std::is_same<path_dialog, favorites_path_fn>::value, "one type for both");
+template <typename C>
+int run_open(const open_request& r) {
+    if (!load_library()) return 2;
+    std::vector<C> buffer(r.size + 1, C(0));
+    const auto filter = as_argument(r.filter, C());
+    const auto dir = as_argument(r.dir, C());
+    const auto caption = as_argument(r.caption, C());
+    int result = text_exports<C>::open()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
+                                         r.has_dir ? dir.c_str() : nullptr, static_cast<unsigned int>(r.size),
+                                         buffer.data(), r.sort_order);
+    if (!result) {
+        err(L"no file chosen");
+        return 1;
+    }
+    // The folder and the names, each ended by a NUL, up to an empty name;
+    // never past the buffer.
+    for (size_t at = 0; at < r.size && buffer[at] != C(0);) {
+        size_t n = 0;
+        while (at + n < r.size && buffer[at + n] != C(0)) ++n;
+        out(printable(std::basic_string<C>(buffer.data() + at, n).c_str()));
+        at += n + 1;
+    }
+    return 0;
+}
 
-int run_path_dialog(const char* export_name, int argc, char** argv) {
-    const char* caption = "dozova-host";
+template <typename C>
+int run_path_dialog(bool browse, int argc, wchar_t** argv) {
+    std::wstring caption = L"dozova-host";
     for (int i = 0; i < argc; ++i) {
-        if (strcmp(argv[i], "--caption") == 0 && i + 1 < argc) caption = argv[++i];
+        if (wcscmp(argv[i], L"--caption") == 0 && i + 1 < argc) caption = argv[++i];
         else return bad("unknown argument: ", argv[i]);
     }
     if (!load_library()) return 2;
-    char path[MAX_PATH] = "";
-    int result = find<path_dialog>(export_name)(nullptr, caption, path);
-    if (result) printf("%s\n", path);
-    else fprintf(stderr, "dozova-host: no folder\n");
+    C path[MAX_PATH] = {};
+    int result = text_exports<C>::path_dialog(browse)(nullptr, as_argument(caption, C()).c_str(), path);
+    if (result) out(printable(path));
+    else err(L"no folder");
     return result ? 0 : 1;
 }
 
-int expect_arguments(int argc, int wanted, const char* command) {
+// The commands whose one text argument or result has the export's width.
+template <typename C>
+int run_text_command(const std::string& command, wchar_t** args, double number) {
+    if (command == "is-dir") return yes_no(text_exports<C>::is_directory(as_argument(args[0], C())));
+    if (command == "is-file") return yes_no(text_exports<C>::is_file()(as_argument(args[0], C()).c_str()));
+    if (command == "decimal") {
+        C text[8] = {};
+        if (text_exports<C>::decimal()(text, 8) == 0) {
+            err(L"the decimal separator could not be read");
+            return 1;
+        }
+        out(printable(text));
+        return 0;
+    }
+    if (command == "get") {
+        wchar_t text[40];
+        swprintf(text, 40, L"%.17g", text_exports<C>::get()(as_argument(args[0], C()).c_str(), number));
+        out(text);
+        return 0;
+    }
+    int written = text_exports<C>::put()(as_argument(args[0], C()).c_str(), number);
+    if (written != -1) err(L"the setting could not be written");
+    return written == -1 ? 0 : 1;
+}
+
+int expect_arguments(int argc, int wanted, const std::wstring& command) {
     if (argc < wanted) return bad("too few arguments for ", command);
     if (argc > wanted) return bad("too many arguments for ", command);
     return 0;
@@ -228,72 +346,60 @@ int expect_arguments(int argc, int wanted, const char* command) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc < 2 || strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0 ||
-        strcmp(argv[1], "help") == 0) {
-        fputs(usage, argc < 2 ? stderr : stdout);
+int wmain(int argc, wchar_t** argv) {
+    bool wide = argc >= 2 && wcscmp(argv[1], L"--wide") == 0;
+    if (wide) {
+        --argc;
+        ++argv;
+    }
+    if (argc < 2 || wcscmp(argv[1], L"--help") == 0 || wcscmp(argv[1], L"-h") == 0 || wcscmp(argv[1], L"help") == 0) {
+        write_text(argc < 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE, ascii(usage));
         return argc < 2 ? 2 : 0;
     }
-    const char* command = argv[1];
+    const std::wstring wide_command = argv[1];
+    const std::string command = narrowed(wide_command, CP_UTF8);
     int rest = argc - 2;
-    char** args = argv + 2;
+    wchar_t** args = argv + 2;
     const command_help* help = nullptr;
     for (const command_help& h : helps)
-        if (strcmp(h.name, command) == 0) help = &h;
-    if (!help) return bad("unknown command: ", command);
-    if (rest >= 1 && (strcmp(args[0], "--help") == 0 || strcmp(args[0], "-h") == 0)) {
-        fputs(help->text, stdout);
+        if (command == h.name) help = &h;
+    if (!help) return bad("unknown command: ", wide_command);
+    if (rest >= 1 && (wcscmp(args[0], L"--help") == 0 || wcscmp(args[0], L"-h") == 0)) {
+        write_text(STD_OUTPUT_HANDLE, ascii(help->text));
         return 0;
     }
 
-    if (strcmp(command, "open") == 0) return run_open(rest, args);
-    if (strcmp(command, "browse") == 0) return run_path_dialog("browse_folder", rest, args);
-    if (strcmp(command, "favorites") == 0) return run_path_dialog("favorites_path", rest, args);
+    if (command == "open") {
+        open_request request;
+        if (int status = parse_open(rest, args, &request)) return status;
+        return wide ? run_open<wchar_t>(request) : run_open<char>(request);
+    }
+    if (command == "browse" || command == "favorites") {
+        bool browse = command == "browse";
+        return wide ? run_path_dialog<wchar_t>(browse, rest, args) : run_path_dialog<char>(browse, rest, args);
+    }
 
     int wanted = help->arguments;
-    if (int status = expect_arguments(rest, wanted, command)) return status;
+    if (int status = expect_arguments(rest, wanted, wide_command)) return status;
 
     int first = 0, second = 0;
     double number = 0;
-    if (strcmp(command, "is-upper") == 0 || strcmp(command, "is-lower") == 0 ||
-        strcmp(command, "is-mixed") == 0) {
+    if (command == "is-upper" || command == "is-lower" || command == "is-mixed") {
         if (!parse_character(args[0], &first)) return bad("not a character or number: ", args[0]);
         if (wanted == 2 && !parse_character(args[1], &second)) return bad("not a character or number: ", args[1]);
     }
-    if ((strcmp(command, "get") == 0 || strcmp(command, "put") == 0) && !parse_number(args[1], &number))
+    if ((command == "get" || command == "put") && !parse_number(args[1], &number))
         return bad("not a number: ", args[1]);
 
     if (!load_library()) return 2;
-    if (strcmp(command, "version") == 0) {
+    if (command == "version") {
         char text[16];
         EXPORT(dozova_version)(text, sizeof text);
-        printf("%s\n", text);
+        out(printable(text));
         return 0;
     }
-    if (strcmp(command, "is-dir") == 0 || strcmp(command, "is-file") == 0) {
-        char* path = _strdup(args[0]);
-        int answer = strcmp(command, "is-dir") == 0 ? EXPORT(is_a_directory)(path) : EXPORT(is_a_file)(path);
-        free(path);
-        return yes_no(answer);
-    }
-    if (strcmp(command, "is-upper") == 0) return yes_no(EXPORT(is_uppercase)(first));
-    if (strcmp(command, "is-lower") == 0) return yes_no(EXPORT(is_lowercase)(first));
-    if (strcmp(command, "is-mixed") == 0) return yes_no(EXPORT(is_mixed_case)(first, second));
-    if (strcmp(command, "decimal") == 0) {
-        char text[8] = "";
-        int n = EXPORT(decimal_pt)(text, sizeof text);
-        if (n == 0) {
-            fprintf(stderr, "dozova-host: the decimal separator could not be read\n");
-            return 1;
-        }
-        printf("%s\n", text);
-        return 0;
-    }
-    if (strcmp(command, "get") == 0) {
-        printf("%.17g\n", EXPORT(get_kiv_settings_double)(args[0], number));
-        return 0;
-    }
-    int written = EXPORT(put_kiv_settings_double)(args[0], number);
-    if (written != -1) fprintf(stderr, "dozova-host: the setting could not be written\n");
-    return written == -1 ? 0 : 1;
+    if (command == "is-upper") return yes_no(EXPORT(is_uppercase)(first));
+    if (command == "is-lower") return yes_no(EXPORT(is_lowercase)(first));
+    if (command == "is-mixed") return yes_no(EXPORT(is_mixed_case)(first, second));
+    return wide ? run_text_command<wchar_t>(command, args, number) : run_text_command<char>(command, args, number);
 }

@@ -52,8 +52,9 @@ struct find_handle_guard : uncopyable {
 };
 
 // A text the system allocated with LocalAlloc; freeing null does nothing.
+template <typename C>
 struct local_text_guard : uncopyable {
-    char* text;
-    explicit local_text_guard(char* acquired) : text(acquired) {}
+    C* text;
+    explicit local_text_guard(C* acquired) : text(acquired) {}
     ~local_text_guard() { platform::LocalFree(text); }
 };

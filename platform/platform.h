@@ -13,32 +13,43 @@ namespace platform {
 
 // USER32
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style);
 
 // KERNEL32
 DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
                      LPSTR buffer, DWORD size, va_list* arguments);
+DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
+                     LPWSTR buffer, DWORD size, va_list* arguments);
 HLOCAL LocalFree(HLOCAL memory);
 DWORD GetLastError();
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer);
 HANDLE FindFirstFileA(LPCSTR path, WIN32_FIND_DATAA* data);
+HANDLE FindFirstFileW(LPCWSTR path, WIN32_FIND_DATAW* data);
 BOOL FindClose(HANDLE search);
 BOOL FileTimeToLocalFileTime(const FILETIME* file_time, FILETIME* local_time);
 BOOL FileTimeToSystemTime(const FILETIME* file_time, SYSTEMTIME* system_time);
 DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* file_part);
+DWORD GetFullPathNameW(LPCWSTR path, DWORD size, LPWSTR buffer, LPWSTR* file_part);
 UINT GetDriveTypeA(LPCSTR root);
+UINT GetDriveTypeW(LPCWSTR root);
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size);
+int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR buffer, int size);
 int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR wide,
                         int wide_size);
 
 // comdlg32: the record is passed in its short form (76 bytes on x86, 136 on
-// x86-64).
+// x86-64; the W record has the same size).
 BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record);
+BOOL GetOpenFileNameW(OPENFILENAME_NT4W* record);
 DWORD CommDlgExtendedError();
 
 // SHELL32
 HRESULT SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* item_list);
 BOOL SHGetPathFromIDListA(LPCITEMIDLIST item_list, LPSTR path);
+BOOL SHGetPathFromIDListW(LPCITEMIDLIST item_list, LPWSTR path);
 LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* browse);
+LPITEMIDLIST SHBrowseForFolderW(BROWSEINFOW* browse);
 HRESULT SHGetMalloc(IMalloc** allocator);
 void malloc_free(IMalloc* allocator, void* block);
 ULONG malloc_release(IMalloc* allocator);
@@ -50,11 +61,18 @@ void CoTaskMemFree(LPVOID block);
 
 // ADVAPI32
 LONG RegOpenKeyExA(HKEY root, LPCSTR subkey, DWORD options, REGSAM access, HKEY* key);
+LONG RegOpenKeyExW(HKEY root, LPCWSTR subkey, DWORD options, REGSAM access, HKEY* key);
 LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD* reserved, DWORD* type, BYTE* data,
+                      DWORD* size);
+LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE* data,
                       DWORD* size);
 LONG RegCreateKeyExA(HKEY root, LPCSTR subkey, DWORD reserved, LPSTR key_class, DWORD options,
                      REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition);
+LONG RegCreateKeyExW(HKEY root, LPCWSTR subkey, DWORD reserved, LPWSTR key_class, DWORD options,
+                     REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition);
 LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data,
+                    DWORD size);
+LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data,
                     DWORD size);
 LONG RegCloseKey(HKEY key);
 

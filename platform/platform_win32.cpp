@@ -12,15 +12,24 @@ void heap_free(void* block) { ::HeapFree(::GetProcessHeap(), 0, block); }
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     return ::MessageBoxA(owner, text, caption, style);
 }
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style) {
+    return ::MessageBoxW(owner, text, caption, style);
+}
 
 DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
                      LPSTR buffer, DWORD size, va_list* arguments) {
     return ::FormatMessageA(flags, source, message_id, language_id, buffer, size, arguments);
 }
+DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
+                     LPWSTR buffer, DWORD size, va_list* arguments) {
+    return ::FormatMessageW(flags, source, message_id, language_id, buffer, size, arguments);
+}
 HLOCAL LocalFree(HLOCAL memory) { return ::LocalFree(memory); }
 DWORD GetLastError() { return ::GetLastError(); }
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) { return ::GetCurrentDirectoryA(size, buffer); }
 HANDLE FindFirstFileA(LPCSTR path, WIN32_FIND_DATAA* data) { return ::FindFirstFileA(path, data); }
+DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer) { return ::GetCurrentDirectoryW(size, buffer); }
+HANDLE FindFirstFileW(LPCWSTR path, WIN32_FIND_DATAW* data) { return ::FindFirstFileW(path, data); }
 BOOL FindClose(HANDLE search) { return ::FindClose(search); }
 BOOL FileTimeToLocalFileTime(const FILETIME* file_time, FILETIME* local_time) {
     return ::FileTimeToLocalFileTime(file_time, local_time);
@@ -35,6 +44,13 @@ UINT GetDriveTypeA(LPCSTR root) { return ::GetDriveTypeA(root); }
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size) {
     return ::GetLocaleInfoA(locale, type, buffer, size);
 }
+DWORD GetFullPathNameW(LPCWSTR path, DWORD size, LPWSTR buffer, LPWSTR* file_part) {
+    return ::GetFullPathNameW(path, size, buffer, file_part);
+}
+UINT GetDriveTypeW(LPCWSTR root) { return ::GetDriveTypeW(root); }
+int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR buffer, int size) {
+    return ::GetLocaleInfoW(locale, type, buffer, size);
+}
 
 int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR wide,
                         int wide_size) {
@@ -43,6 +59,9 @@ int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LP
 
 BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record) {
     return ::GetOpenFileNameA(reinterpret_cast<OPENFILENAMEA*>(record));
+}
+BOOL GetOpenFileNameW(OPENFILENAME_NT4W* record) {
+    return ::GetOpenFileNameW(reinterpret_cast<OPENFILENAMEW*>(record));
 }
 DWORD CommDlgExtendedError() { return ::CommDlgExtendedError(); }
 
@@ -53,6 +72,10 @@ BOOL SHGetPathFromIDListA(LPCITEMIDLIST item_list, LPSTR path) {
     return ::SHGetPathFromIDListA(item_list, path);
 }
 LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* browse) { return ::SHBrowseForFolderA(browse); }
+BOOL SHGetPathFromIDListW(LPCITEMIDLIST item_list, LPWSTR path) {
+    return ::SHGetPathFromIDListW(item_list, path);
+}
+LPITEMIDLIST SHBrowseForFolderW(BROWSEINFOW* browse) { return ::SHBrowseForFolderW(browse); }
 HRESULT SHGetMalloc(IMalloc** allocator) { return ::SHGetMalloc(allocator); }
 void malloc_free(IMalloc* allocator, void* block) { allocator->Free(block); }
 ULONG malloc_release(IMalloc* allocator) { return allocator->Release(); }
@@ -64,18 +87,34 @@ void CoTaskMemFree(LPVOID block) { ::CoTaskMemFree(block); }
 LONG RegOpenKeyExA(HKEY root, LPCSTR subkey, DWORD options, REGSAM access, HKEY* key) {
     return ::RegOpenKeyExA(root, subkey, options, access, key);
 }
+LONG RegOpenKeyExW(HKEY root, LPCWSTR subkey, DWORD options, REGSAM access, HKEY* key) {
+    return ::RegOpenKeyExW(root, subkey, options, access, key);
+}
 LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD* reserved, DWORD* type, BYTE* data,
                       DWORD* size) {
     return ::RegQueryValueExA(key, name, reserved, type, data, size);
+}
+LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE* data,
+                      DWORD* size) {
+    return ::RegQueryValueExW(key, name, reserved, type, data, size);
 }
 LONG RegCreateKeyExA(HKEY root, LPCSTR subkey, DWORD reserved, LPSTR key_class, DWORD options,
                      REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition) {
     return ::RegCreateKeyExA(root, subkey, reserved, key_class, options, access, security, key,
                              disposition);
 }
+LONG RegCreateKeyExW(HKEY root, LPCWSTR subkey, DWORD reserved, LPWSTR key_class, DWORD options,
+                     REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition) {
+    return ::RegCreateKeyExW(root, subkey, reserved, key_class, options, access, security, key,
+                             disposition);
+}
 LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data,
                     DWORD size) {
     return ::RegSetValueExA(key, name, reserved, type, data, size);
+}
+LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data,
+                    DWORD size) {
+    return ::RegSetValueExW(key, name, reserved, type, data, size);
 }
 LONG RegCloseKey(HKEY key) { return ::RegCloseKey(key); }
 

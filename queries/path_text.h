@@ -79,3 +79,18 @@ bool rest_names_root(const C* path) {
     const C* rest = path[0] != C(0) && path[1] == C(':') ? path + 2 : path;
     return rest[0] == C(0) || (is_separator(rest[0]) && rest[1] == C(0));
 }
+
+// What follows a leading \\?\, which hands the rest to the file system as it
+// is (its ? is no wildcard); the whole path when it has no such prefix.
+template <typename C>
+const C* long_path_rest(const C* path) {
+    bool prefixed = path[0] == C('\\') && path[1] == C('\\') && path[2] == C('?') && path[3] == C('\\');
+    return prefixed ? path + 4 : path;
+}
+
+// Exactly a drive letter, a colon and a backslash, such as C:\.
+template <typename C>
+bool is_drive_root(const C* path) {
+    return (is_upper_letter(path[0]) || is_lower_letter(path[0])) && path[1] == C(':') &&
+           path[2] == C('\\') && path[3] == C(0);
+}

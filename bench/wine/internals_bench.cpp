@@ -1,6 +1,7 @@
 // The library's internals under Wine, with the Windows process heap, each
 // against a baseline measured in the same run. Prints the Markdown table of
-// the one benchmark its argument names: sort, filter or probes.
+// the one benchmark its argument names: sort, sort-w (in UTF-16), filter or
+// probes.
 #include <windows.h>
 
 #include <algorithm>
@@ -36,15 +37,17 @@ const int repetitions = 5;
 
 // Seconds per sort of a list of count names, for the library and the baseline
 // alternately; each repetition sorts a fresh copy of the list enough times to
-// cover about 300,000 names, and only the sorts are timed.
+// cover about 300,000 names, and only the sorts are timed. C is char for the
+// ANSI sort, wchar_t for the UTF-16 one.
+template <typename C>
 void sort_row(size_t count, bool descending) {
     const selection_list selection = benchmark_selection(count);
-    const std::vector<char> list(selection.bytes.begin(), selection.bytes.end());
+    const std::vector<C> list = list_units<C>(selection.bytes);
     const unsigned short offset = selection.name_offset;
-    std::vector<char> buffer = list;
-    std::vector<char*> names;
+    std::vector<C> buffer = list;
+    std::vector<C*> names;
     names.reserve(count);
-    std::vector<char> scratch(list.size());
+    std::vector<C> scratch(list.size());
     selection_sort_sign = descending ? -1 : 1;
     const size_t rounds = std::max<size_t>(1, 300000 / count);
     std::vector<double> library, baseline;
@@ -159,11 +162,12 @@ std::vector<char> filter_of_pairs(int pairs) {
 
 int main(int argc, char** argv) {
     const char* which = argc == 2 ? argv[1] : "";
-    if (std::strcmp(which, "sort") == 0) {
+    if (std::strcmp(which, "sort") == 0 || std::strcmp(which, "sort-w") == 0) {
         std::printf("| names | order | library (ms) | baseline (ms) | ratio | library ns per name |\n");
         std::printf("|---:|---|---:|---:|---:|---:|\n");
         for (size_t count : {1000u, 10000u, 100000u, 1000000u})
-            for (bool descending : {false, true}) sort_row(count, descending);
+            for (bool descending : {false, true})
+                which[4] == '\0' ? sort_row<char>(count, descending) : sort_row<wchar_t>(count, descending);
     } else if (std::strcmp(which, "filter") == 0) {
         std::printf("| filter | bytes | library (ns) | plain copy (ns) | ratio |\n|---|---:|---:|---:|---:|\n");
         filter_row("two pairs", "Text files (*.txt)|*.txt|All files (*.*)|*.*", 200000);
@@ -178,7 +182,7 @@ int main(int argc, char** argv) {
         probe_row(file_probe, "C:\\windows\\win.ini", 1000);
         probe_row(file_probe, "C:\\windows\\no such file.txt", 1000);
     } else {
-        std::printf("usage: internals_bench sort|filter|probes\n");
+        std::printf("usage: internals_bench sort|sort-w|filter|probes\n");
         return 2;
     }
     return 0;

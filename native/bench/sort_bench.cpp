@@ -11,22 +11,11 @@
 
 namespace {
 
-template <typename C>
-std::vector<C> list_of(const selection_list& selection);
-template <>
-std::vector<char> list_of<char>(const selection_list& selection) {
-    return std::vector<char>(selection.bytes.begin(), selection.bytes.end());
-}
-template <>
-std::vector<char16_t> list_of<char16_t>(const selection_list& selection) {
-    return widened_list(selection.bytes);
-}
-
 // C is char for the ANSI sort, char16_t for the UTF-16 one, on the same names.
 template <typename C>
 void run(benchmark::State& state, bool library) {
     const selection_list selection = benchmark_selection(static_cast<size_t>(state.range(0)));
-    const std::vector<C> list = list_of<C>(selection);
+    const std::vector<C> list = list_units<C>(selection.bytes);
     const unsigned short offset = selection.name_offset;
     std::vector<C> buffer = list;
     std::vector<C*> names;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <string>
 
 #include "errors/dialog_error_text.h"
 
@@ -18,5 +20,16 @@ TEST(DialogErrorText, SignedDecimalCodes) {
         char text[dialog_error_text_size];
         format_dialog_error_text(text, row.first);
         EXPECT_STREQ(text, row.second) << "code " << row.first;
+    }
+}
+
+TEST(DialogErrorText, SameTextInUtf16Units) {
+    for (int code : {0x3003, -1, INT_MIN}) {
+        char narrow[dialog_error_text_size];
+        utf16_unit wide[dialog_error_text_size];
+        format_dialog_error_text(narrow, code);
+        format_dialog_error_text(wide, code);
+        std::u16string expected(narrow, narrow + strlen(narrow));
+        EXPECT_EQ(std::u16string(wide), expected) << "code " << code;
     }
 }

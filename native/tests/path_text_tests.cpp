@@ -65,3 +65,23 @@ TEST(PathText, TheRestAfterADriveNamesARoot) {
     };
     for (const auto& row : rows) EXPECT_EQ(rest_names_root(row.first), row.second) << row.first;
 }
+
+TEST(PathText, WhatFollowsALongPathPrefix) {
+    const std::pair<const char*, size_t> rows[] = {
+        {"\\\\?\\C:\\a", 4}, {"\\\\?\\UNC\\s\\x", 4}, {"\\\\?\\", 4}, {"\\\\?", 0}, {"\\\\.\\C:", 0},
+        {"\\\\server\\share", 0}, {"C:\\a", 0}, {"", 0}, {"?\\\\\\", 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(long_path_rest(row.first), row.first + row.second) << row.first;
+        std::u16string wide(row.first, row.first + strlen(row.first));
+        EXPECT_EQ(long_path_rest(wide.c_str()), wide.c_str() + row.second) << row.first;
+    }
+}
+
+TEST(PathText, DriveRoots) {
+    for (const char* root : {"C:\\", "z:\\"}) EXPECT_TRUE(is_drive_root(root)) << root;
+    for (const char* other : {"C:", "C:\\a", "C:/", "1:\\", "\\\\?\\C:\\", "", "CC:\\"})
+        EXPECT_FALSE(is_drive_root(other)) << other;
+    EXPECT_TRUE(is_drive_root(u"C:\\"));
+    EXPECT_FALSE(is_drive_root(u"\u0100:\\"));
+}

@@ -47,6 +47,13 @@ const std::string* recorded(fake::call_id call, const char* argument) {
 char buffer[MAX_PATH];
 char file_buffer[1024];
 char probe_text[MAX_PATH];
+const wchar_t* const wide_caption = L"Argument \u65E5";
+const wchar_t wide_settings_key[] = L"SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings";
+wchar_t wide_buffer[MAX_PATH];
+wchar_t wide_file_buffer[1024];
+// A path of 300 units under C:\, and its \\?\ form.
+const std::wstring long_path = L"C:\\" + std::wstring(297, L'z');
+const std::wstring long_form = L"\\\\?\\" + long_path;
 
 }  // namespace
 
@@ -134,7 +141,87 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::RegQueryValueExA, "type", pointer(nullptr)},
           {fake::RegQueryValueExA, "size", number(8)}}},
     };
-    for (const main_path& path : paths) {
+    // The UTF-16 companions: the W calls, with sizes in units.
+    const std::vector<main_path> wide_paths = {
+        {"favorites_path_w's error box",
+         [] {
+             fake::fail(fake::SHGetSpecialFolderLocation);
+             favorites_path_w(owner(), wide_caption, wide_buffer);
+         },
+         {{fake::SHGetSpecialFolderLocation, "folder", number(CSIDL_FAVORITES)},
+          {fake::FormatMessageW, "flags", box_text_flags},
+          {fake::FormatMessageW, "message_id", number(static_cast<DWORD>(E_FAIL))},
+          {fake::FormatMessageW, "language_id", number(MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT))},
+          {fake::FormatMessageW, "size", number(0)},
+          {fake::MessageBoxW, "owner", pointer(owner())},
+          {fake::MessageBoxW, "caption", quoted(wide_caption)},
+          {fake::MessageBoxW, "style", number(MB_ICONERROR)}}},
+        {"commdlg_open_w in the current directory",
+         [] {
+             commdlg_open_w(owner(), wide_caption, OFN_EXPLORER, L"A|*.a", 0, nullptr, 1024, wide_file_buffer, 0);
+         },
+         {{fake::GetCurrentDirectoryW, "size", number(MAX_PATH)},
+          // The dialog's own buffer: the caller's 1024 units and a margin of 32768.
+          {fake::heap_alloc, "size", number((1024 + 32768) * sizeof(wchar_t))},
+          {fake::GetOpenFileNameW, "struct_size", number(sizeof(void*) == 8 ? 136 : 76)}}},
+        {"commdlg_open_w's dialog error",
+         [] {
+             fake::answer_dialogs({{FALSE, "", 0, 0, 0x3003, ""}});
+             commdlg_open_w(owner(), wide_caption, OFN_EXPLORER, L"A|*.a", 0, L"C:\\", 1024, wide_file_buffer, 0);
+         },
+         {{fake::MessageBoxW, "owner", pointer(owner())},
+          {fake::MessageBoxW, "text", quoted(L"CommDlgExtendedError() returned err code 12291")},
+          {fake::MessageBoxW, "caption", quoted(wide_caption)},
+          {fake::MessageBoxW, "style", number(MB_ICONERROR)}}},
+        {"browse_folder_w", [] { browse_folder_w(owner(), wide_caption, wide_buffer); },
+         {{fake::OleInitialize, "reserved", pointer(nullptr)}}},
+        {"is_a_directory_w of a drive root", [] { is_a_directory_w(L"C:\\"); },
+         {{fake::FindFirstFileW, "path", quoted(L"C:\\")},
+          {fake::GetFullPathNameW, "path", quoted(L"C:\\")},
+          {fake::GetFullPathNameW, "size", number(MAX_PATH)},
+          {fake::GetDriveTypeW, "root", quoted(L"C:\\")}}},
+        {"is_a_directory_w with a trailing backslash", [] { is_a_directory_w(L"C:\\windows\\"); },
+         {{fake::heap_alloc, "size", number(11 * sizeof(wchar_t))},
+          {fake::FindFirstFileW, "path", quoted(L"C:\\windows")}}},
+        {"is_a_directory_w of \\\\?\\C:\\", [] { is_a_directory_w(L"\\\\?\\C:\\"); },
+         {{fake::FindFirstFileW, "path", quoted(L"\\\\?\\C:\\")}, {fake::GetDriveTypeW, "root", quoted(L"C:\\")}}},
+        {"is_a_file_w of a path of 300 units", [] { is_a_file_w(long_path.c_str()); },
+         {{fake::GetFullPathNameW, "path", quoted(long_path.c_str())},
+          {fake::GetFullPathNameW, "size", number(0)},
+          {fake::heap_alloc, "size", number((6 + 301) * sizeof(wchar_t))},
+          {fake::FindFirstFileW, "path", quoted(long_form.c_str())}}},
+        {"is_a_file_w of a \\\\?\\ path", [] { is_a_file_w(long_form.c_str()); },
+         {{fake::FindFirstFileW, "path", quoted(long_form.c_str())}}},
+        {"decimal_pt_w", [] { decimal_pt_w(wide_buffer, 6); },
+         {{fake::GetLocaleInfoW, "locale", number(LOCALE_USER_DEFAULT)},
+          {fake::GetLocaleInfoW, "type", number(LOCALE_SDECIMAL)},
+          {fake::GetLocaleInfoW, "size", number(6)}}},
+        {"put_kiv_settings_double_w", [] { put_kiv_settings_double_w(L"\u0100rgument", 1.5); },
+         {{fake::RegCreateKeyExW, "root", pointer(HKEY_CURRENT_USER)},
+          {fake::RegCreateKeyExW, "subkey", quoted(wide_settings_key)},
+          {fake::RegCreateKeyExW, "reserved", number(0)},
+          {fake::RegCreateKeyExW, "class", quoted(L"")},
+          {fake::RegCreateKeyExW, "options", number(REG_OPTION_NON_VOLATILE)},
+          {fake::RegCreateKeyExW, "access", number(KEY_SET_VALUE)},
+          {fake::RegCreateKeyExW, "security", pointer(nullptr)},
+          {fake::RegSetValueExW, "name", quoted(L"\u0100rgument")},
+          {fake::RegSetValueExW, "reserved", number(0)},
+          {fake::RegSetValueExW, "type", number(REG_BINARY)},
+          {fake::RegSetValueExW, "data", double_bytes(1.5)},
+          {fake::RegSetValueExW, "size", number(8)}}},
+        {"get_kiv_settings_double_w", [] { get_kiv_settings_double_w(L"\u0100rgument", 0.0); },
+         {{fake::RegOpenKeyExW, "root", pointer(HKEY_CURRENT_USER)},
+          {fake::RegOpenKeyExW, "subkey", quoted(wide_settings_key)},
+          {fake::RegOpenKeyExW, "options", number(0)},
+          {fake::RegOpenKeyExW, "access", number(KEY_QUERY_VALUE)},
+          {fake::RegQueryValueExW, "name", quoted(L"\u0100rgument")},
+          {fake::RegQueryValueExW, "reserved", pointer(nullptr)},
+          {fake::RegQueryValueExW, "type", pointer(nullptr)},
+          {fake::RegQueryValueExW, "size", number(8)}}},
+    };
+    std::vector<main_path> all = paths;
+    all.insert(all.end(), wide_paths.begin(), wide_paths.end());
+    for (const main_path& path : all) {
         fresh_process();
         path.run();
         for (const fixed_argument& f : path.fixed) {

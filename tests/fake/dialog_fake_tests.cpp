@@ -112,7 +112,7 @@ TEST_CASE("favorites_path: each failure shows its box, holds nothing, and is ret
         CHECK_EQ(favorites_path(owner(), caption, path), 0);
         one_box_with(system_text(r.code));
         CHECK_EQ(path[0], 'G');
-        CHECK(favorites_cache == nullptr);
+        CHECK(favorites_cache<char> == nullptr);
         CHECK(only_kept_state_held());
         CHECK_EQ(fake::calls(fake::OleUninitialize), fake::calls(fake::OleInitialize) - (r.failing == fake::OleInitialize));
 
@@ -237,7 +237,7 @@ TEST_CASE("commdlg_open: the record on first use, and what reaches the dialog") 
     CHECK_EQ(seen.owner, owner());
     CHECK(seen.instance == nullptr);
     CHECK_EQ(seen.filter, list("Text files\0*.txt\0All files\0*.*\0\0", 32));
-    CHECK(seen.custom_filter != nullptr && seen.custom_filter == custom_filter_buffer);
+    CHECK(seen.custom_filter != nullptr && seen.custom_filter == open_dialog<char>.custom_filter);
     CHECK_EQ(seen.custom_filter_size, 512u);
     CHECK_EQ(seen.custom_filter_bytes, std::string(512, '\0'));
     CHECK_EQ(seen.filter_index, 0u);
@@ -292,7 +292,7 @@ TEST_CASE("commdlg_open: what the dialog stored of the filter reaches the next c
                               fake::dialog_cancelled()});
         char buffer[600];
         REQUIRE(open(0, 0, buffer, sizeof buffer) == 1);
-        char* custom = custom_filter_buffer;
+        char* custom = open_dialog<char>.custom_filter;
         open(0, 0, buffer, sizeof buffer);
         REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 2u));
         const fake::seen_record& next = fake::dialogs_seen()[1];
@@ -353,7 +353,7 @@ TEST_CASE("commdlg_open: a failed Favorites lookup ends the call after its box")
     CHECK_EQ(buffer[0], '\0');
     one_box_with(system_text(static_cast<DWORD>(E_FAIL)));
     CHECK(fake::dialogs_seen().empty());
-    CHECK(!open_dialog_ready);
+    CHECK(!open_dialog<char>.ready);
     CHECK(only_kept_state_held());
 }
 
@@ -364,15 +364,15 @@ TEST_CASE("commdlg_open: the custom filter buffer failing: box, 0, and the next 
     CHECK_EQ(open(multi, 0, buffer, sizeof buffer), 0);
     CHECK_EQ(buffer[0], '\0');
     one_box_with(system_text(ERROR_NOT_ENOUGH_MEMORY));
-    CHECK(!open_dialog_ready);
-    CHECK_EQ(open_dialog_record.lStructSize, 0u);
+    CHECK(!open_dialog<char>.ready);
+    CHECK_EQ(open_dialog<char>.record.lStructSize, 0u);
     CHECK(fake::dialogs_seen().empty());
     CHECK(only_kept_state_held());
 
     fake::reset();
     open(multi, 0, buffer, sizeof buffer);
     CHECK_EQ(fake::calls(fake::heap_zero_alloc), 1);
-    CHECK(open_dialog_ready);
+    CHECK(open_dialog<char>.ready);
     CHECK_EQ(fake::dialogs_seen().size(), 1u);
 }
 

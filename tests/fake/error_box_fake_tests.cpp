@@ -35,7 +35,7 @@ TEST_CASE("show_error_box: the system's text exactly, line break included") {
 
 TEST_CASE("show_error_box: a null caption reaches MessageBoxA as null") {
     fake::reset();
-    show_error_box(nullptr, nullptr, ERROR_FILE_NOT_FOUND);
+    show_error_box<char>(nullptr, nullptr, ERROR_FILE_NOT_FOUND);
     REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
     CHECK(fake::boxes()[0].caption_null);
 }

@@ -7,6 +7,7 @@
 
 #include <cderr.h>
 
+#include "common/text.h"
 #include "platform/platform.h"
 
 namespace fake {
@@ -119,6 +120,24 @@ std::string pointer(const void* value) { return number(reinterpret_cast<uintptr_
 
 std::string quoted(const char* text) { return text ? "\"" + std::string(text) + "\"" : "null"; }
 
+std::string utf8(const wchar_t* units, size_t count) {
+    if (count == 0) return "";
+    int n = ::WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(count), nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(count), &text[0], n, nullptr, nullptr);
+    return text;
+}
+
+std::wstring utf16(const std::string& text) {
+    if (text.empty()) return L"";
+    int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring units(static_cast<size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &units[0], n);
+    return units;
+}
+
+std::string quoted(const wchar_t* text) { return text ? "\"" + utf8(text, wcslen(text)) + "\"" : "null"; }
+
 bool resources::operator==(const resources& o) const {
     return heap_blocks == o.heap_blocks && ole_initializations == o.ole_initializations &&
            item_lists == o.item_lists && shell_allocators == o.shell_allocators &&
@@ -165,7 +184,8 @@ void set_failed_location_hands_back_list(bool hands_back) {
 int shell_calls() {
     state& s = now();
     return s.call_counts[OleInitialize] + s.call_counts[SHGetSpecialFolderLocation] +
-           s.call_counts[SHGetPathFromIDListA] + s.call_counts[SHBrowseForFolderA] +
+           s.call_counts[SHGetPathFromIDListA] + s.call_counts[SHGetPathFromIDListW] +
+           s.call_counts[SHBrowseForFolderA] + s.call_counts[SHBrowseForFolderW] +
            s.call_counts[SHGetMalloc];
 }
 void set_full_path_result(DWORD result, const std::string& text) {
@@ -227,26 +247,243 @@ void heap_free(void* block) {
     ::HeapFree(::GetProcessHeap(), 0, block);
 }
 
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
-    if (failing(fake::MessageBoxA, {{"owner", pointer(owner)}, {"text", quoted(text)},
-                                    {"caption", quoted(caption)}, {"style", number(style)}}))
+namespace {
+
+// A text as the fake keeps it: bytes as given, UTF-16 as UTF-8.
+std::string kept(const char* units, size_t count) { return std::string(units, count); }
+std::string kept(const wchar_t* units, size_t count) { return utf8(units, count); }
+template <typename C>
+std::string kept(const C* text) { return text ? kept(text, text_length(text)) : ""; }
+
+// What a dialog answer's text is in units of C.
+std::string units_of(const std::string& text, char) { return text; }
+std::wstring units_of(const std::string& text, wchar_t) { return utf16(text); }
+
+// The stored entry in the width of C; names are not kept.
+WIN32_FIND_DATAA entry_as(const WIN32_FIND_DATAA& entry, char) { return entry; }
+WIN32_FIND_DATAW entry_as(const WIN32_FIND_DATAA& entry, wchar_t) {
+    WIN32_FIND_DATAW wide{};
+    wide.dwFileAttributes = entry.dwFileAttributes;
+    wide.ftCreationTime = entry.ftCreationTime;
+    wide.ftLastAccessTime = entry.ftLastAccessTime;
+    wide.ftLastWriteTime = entry.ftLastWriteTime;
+    wide.nFileSizeHigh = entry.nFileSizeHigh;
+    wide.nFileSizeLow = entry.nFileSizeLow;
+    return wide;
+}
+
+template <typename C>
+int message_box(call_id id, HWND owner, const C* text, const C* caption, UINT style) {
+    if (failing(id, {{"owner", pointer(owner)}, {"text", quoted(text)},
+                     {"caption", quoted(caption)}, {"style", number(style)}}))
         return 0;
-    now().boxes.push_back({owner, text == nullptr, text ? text : "", caption == nullptr,
-                           caption ? caption : "", style});
+    now().boxes.push_back({sizeof(C) == 2, owner, text == nullptr, kept(text), caption == nullptr,
+                           kept(caption), style});
     return IDOK;
+}
+
+// Each call of either width takes the system's call it forwards to as real.
+template <typename C, typename F>
+DWORD format_message(call_id id, F real, DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
+                     C* buffer, DWORD size, va_list* arguments) {
+    if (failing(id, {{"flags", number(flags)}, {"source", pointer(source)}, {"message_id", number(message_id)},
+                     {"language_id", number(language_id)}, {"size", number(size)},
+                     {"arguments", pointer(arguments)}}))
+        return 0;
+    DWORD length = real(flags, source, message_id, language_id, buffer, size, arguments);
+    if (length != 0 && (flags & FORMAT_MESSAGE_ALLOCATE_BUFFER))
+        local_texts.insert(*reinterpret_cast<C**>(buffer));
+    return length;
+}
+
+template <typename C, typename F>
+DWORD current_directory(call_id id, F real, DWORD size, C* buffer) {
+    if (failing(id, {{"size", number(size)}})) return 0;
+    if (now().current_directory_set) return now().current_directory_result;
+    return real(size, buffer);
+}
+
+// An entry set with set_found_entry is found for every path, with the search
+// handle of a real lookup of probe_folder.
+template <typename C, typename Data, typename F>
+HANDLE find_first_file(call_id id, F real, const C* probe_folder, const C* path, Data* data) {
+    if (failing(id, {{"path", quoted(path)}})) {
+        ::SetLastError(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    HANDLE search;
+    if (now().entry_set) {
+        search = real(probe_folder, data);
+        *data = entry_as(now().entry, C());
+    } else {
+        search = real(path, data);
+    }
+    if (search != INVALID_HANDLE_VALUE) find_handles.insert(search);
+    return search;
+}
+
+template <typename C, typename F>
+DWORD full_path_name(call_id id, F real, const C* path, DWORD size, C* buffer, C** file_part) {
+    if (failing(id, {{"path", quoted(path)}, {"size", number(size)}})) return 0;
+    if (now().full_path_set) {
+        // A text that does not fit leaves the buffer's units undefined; here
+        // they are as much of the text as fits, so that code which trusts
+        // them anyway takes a wrong root.
+        auto text = units_of(now().full_path_text, C());
+        text = text.substr(0, size ? size - 1 : 0);
+        if (size > 0) memcpy(buffer, text.c_str(), (text.size() + 1) * sizeof(C));
+        return now().full_path_result;
+    }
+    return real(path, size, buffer, file_part);
+}
+
+template <typename C, typename F>
+UINT drive_type(call_id id, F real, const C* root) {
+    if (failing(id, {{"root", quoted(root)}})) return DRIVE_UNKNOWN;
+    if (now().drive_type_set) return now().drive_type;
+    return real(root);
+}
+
+template <typename C, typename F>
+int locale_info(call_id id, F real, LCID locale, LCTYPE type, C* buffer, int size) {
+    if (failing(id, {{"locale", number(locale)}, {"type", number(type)},
+                     {"size", number(static_cast<unsigned>(size))}})) {
+        // As Wine fails a buffer too small: the first character written, no terminator.
+        if (size >= 1) buffer[0] = C('.');
+        return 0;
+    }
+    return real(locale, type, buffer, size);
+}
+
+// The units of a filter list up to and including its double NUL.
+template <typename C>
+size_t filter_list_units(const C* list) {
+    const C* p = list;
+    while (p[0] != C(0) || p[1] != C(0)) ++p;
+    return static_cast<size_t>(p + 2 - list);
+}
+
+template <typename C, typename Record>
+BOOL open_file_name(call_id id, Record* r) {
+    state& s = now();
+    seen_record seen{};
+    seen.wide = sizeof(C) == 2;
+    seen.struct_size = r->lStructSize;
+    seen.owner = r->hwndOwner;
+    seen.instance = r->hInstance;
+    if (r->lpstrFilter) seen.filter = kept(r->lpstrFilter, filter_list_units(r->lpstrFilter));
+    seen.custom_filter = r->lpstrCustomFilter;
+    if (r->lpstrCustomFilter) seen.custom_filter_bytes = kept(r->lpstrCustomFilter, r->nMaxCustFilter);
+    seen.custom_filter_size = r->nMaxCustFilter;
+    seen.filter_index = r->nFilterIndex;
+    seen.file = r->lpstrFile;
+    seen.file_size = r->nMaxFile;
+    seen.initial_dir_null = r->lpstrInitialDir == nullptr;
+    seen.initial_dir = kept(r->lpstrInitialDir);
+    seen.title_null = r->lpstrTitle == nullptr;
+    seen.flags = r->Flags;
+    seen.rest_zero = r->lpstrFileTitle == nullptr && r->nMaxFileTitle == 0 &&
+                     r->lpstrDefExt == nullptr && r->lCustData == 0 && r->lpfnHook == nullptr &&
+                     r->lpTemplateName == nullptr;
+    s.dialogs.push_back(seen);
+    if (failing(id, {{"struct_size", number(r->lStructSize)}})) {
+        s.extended_error = CDERR_DIALOGFAILURE;
+        return FALSE;
+    }
+    dialog_answer answer = s.next_answer < s.answers.size() ? s.answers[s.next_answer++]
+                                                            : dialog_cancelled();
+    auto written = units_of(answer.written, C());
+    size_t n = written.size();
+    if (sizeof(C) == 1 && n > r->nMaxFile) n = r->nMaxFile;
+    memcpy(r->lpstrFile, written.data(), n * sizeof(C));
+    auto custom = units_of(answer.custom_filter, C());
+    if (r->lpstrCustomFilter && custom.size() <= r->nMaxCustFilter)
+        memcpy(r->lpstrCustomFilter, custom.data(), custom.size() * sizeof(C));
+    r->nFileOffset = answer.name_offset;
+    r->nFilterIndex = answer.filter_index;
+    s.extended_error = answer.result ? 0 : answer.extended_error;
+    return answer.result;
+}
+
+template <typename C>
+BOOL path_from_item_list(call_id id, LPCITEMIDLIST item_list, C* path) {
+    if (!item_lists.count(const_cast<ITEMIDLIST*>(item_list))) misused("path of an unknown item list");
+    if (failing(id, {{"item_list", pointer(item_list)}})) {
+        ::SetLastError(now().path_conversion_error);
+        return FALSE;
+    }
+    auto text = units_of(now().shell_path, C());
+    memcpy(path, text.c_str(), (text.size() + 1) * sizeof(C));
+    return TRUE;
+}
+
+template <typename Record>
+LPITEMIDLIST browse_for_folder(call_id id, Record* browse) {
+    Record zero{};
+    zero.hwndOwner = browse->hwndOwner;
+    if (memcmp(&zero, browse, sizeof zero) != 0) misused("browse record not zero but its owner");
+    if (failing(id) || now().browser_cancels) return nullptr;
+    return static_cast<LPITEMIDLIST>(new_item_list());
+}
+
+template <typename C, typename F>
+LONG open_key(call_id id, F real, HKEY root, const C* subkey, DWORD options, REGSAM access, HKEY* key) {
+    if (failing(id, {{"root", pointer(root)}, {"subkey", quoted(subkey)},
+                     {"options", number(options)}, {"access", number(access)}}))
+        return ERROR_ACCESS_DENIED;
+    LONG status = real(root, subkey, options, access, key);
+    if (status == ERROR_SUCCESS) registry_keys.insert(*key);
+    return status;
+}
+
+template <typename C, typename F>
+LONG query_value(call_id id, F real, HKEY key, const C* name, DWORD* reserved, DWORD* type, BYTE* data,
+                 DWORD* size) {
+    if (!registry_keys.count(key)) misused("query of a key not held");
+    if (failing(id, {{"name", quoted(name)}, {"reserved", pointer(reserved)}, {"type", pointer(type)},
+                     {"size", size ? number(*size) : "null"}}))
+        return ERROR_ACCESS_DENIED;
+    return real(key, name, reserved, type, data, size);
+}
+
+template <typename C, typename F>
+LONG create_key(call_id id, F real, HKEY root, const C* subkey, DWORD reserved, C* key_class, DWORD options,
+                REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition) {
+    if (failing(id, {{"root", pointer(root)}, {"subkey", quoted(subkey)}, {"reserved", number(reserved)},
+                     {"class", quoted(key_class)}, {"options", number(options)}, {"access", number(access)},
+                     {"security", pointer(security)}}))
+        return ERROR_ACCESS_DENIED;
+    LONG status = real(root, subkey, reserved, key_class, options, access, security, key, disposition);
+    if (status == ERROR_SUCCESS) registry_keys.insert(*key);
+    return status;
+}
+
+template <typename C, typename F>
+LONG set_value(call_id id, F real, HKEY key, const C* name, DWORD reserved, DWORD type, const BYTE* data,
+               DWORD size) {
+    if (!registry_keys.count(key)) misused("write to a key not held");
+    if (failing(id, {{"name", quoted(name)}, {"reserved", number(reserved)}, {"type", number(type)},
+                     {"data", std::string(reinterpret_cast<const char*>(data), size)}, {"size", number(size)}}))
+        return ERROR_ACCESS_DENIED;
+    return real(key, name, reserved, type, data, size);
+}
+
+}  // namespace
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
+    return message_box(fake::MessageBoxA, owner, text, caption, style);
+}
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style) {
+    return message_box(fake::MessageBoxW, owner, text, caption, style);
 }
 
 DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
                      LPSTR buffer, DWORD size, va_list* arguments) {
-    if (failing(fake::FormatMessageA,
-                {{"flags", number(flags)}, {"source", pointer(source)}, {"message_id", number(message_id)},
-                 {"language_id", number(language_id)}, {"size", number(size)},
-                 {"arguments", pointer(arguments)}}))
-        return 0;
-    DWORD length = ::FormatMessageA(flags, source, message_id, language_id, buffer, size, arguments);
-    if (length != 0 && (flags & FORMAT_MESSAGE_ALLOCATE_BUFFER))
-        local_texts.insert(*reinterpret_cast<char**>(buffer));
-    return length;
+    return format_message(fake::FormatMessageA, ::FormatMessageA, flags, source, message_id, language_id, buffer, size, arguments);
+}
+DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD message_id, DWORD language_id,
+                     LPWSTR buffer, DWORD size, va_list* arguments) {
+    return format_message(fake::FormatMessageW, ::FormatMessageW, flags, source, message_id, language_id, buffer, size, arguments);
 }
 
 HLOCAL LocalFree(HLOCAL memory) {
@@ -265,26 +502,17 @@ DWORD GetLastError() {
 }
 
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
-    if (failing(fake::GetCurrentDirectoryA, {{"size", number(size)}})) return 0;
-    if (now().current_directory_set) return now().current_directory_result;
-    return ::GetCurrentDirectoryA(size, buffer);
+    return current_directory(fake::GetCurrentDirectoryA, ::GetCurrentDirectoryA, size, buffer);
+}
+DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer) {
+    return current_directory(fake::GetCurrentDirectoryW, ::GetCurrentDirectoryW, size, buffer);
 }
 
 HANDLE FindFirstFileA(LPCSTR path, WIN32_FIND_DATAA* data) {
-    if (failing(fake::FindFirstFileA, {{"path", quoted(path)}})) {
-        ::SetLastError(ERROR_FILE_NOT_FOUND);
-        return INVALID_HANDLE_VALUE;
-    }
-    HANDLE search;
-    if (now().entry_set) {
-        *data = now().entry;
-        search = ::FindFirstFileA("C:\\windows", data);
-        *data = now().entry;
-    } else {
-        search = ::FindFirstFileA(path, data);
-    }
-    if (search != INVALID_HANDLE_VALUE) find_handles.insert(search);
-    return search;
+    return find_first_file(fake::FindFirstFileA, ::FindFirstFileA, "C:\\windows", path, data);
+}
+HANDLE FindFirstFileW(LPCWSTR path, WIN32_FIND_DATAW* data) {
+    return find_first_file(fake::FindFirstFileW, ::FindFirstFileW, L"C:\\windows", path, data);
 }
 
 BOOL FindClose(HANDLE search) {
@@ -307,32 +535,20 @@ BOOL FileTimeToSystemTime(const FILETIME* file_time, SYSTEMTIME* system_time) {
 }
 
 DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* file_part) {
-    if (failing(fake::GetFullPathNameA, {{"path", quoted(path)}, {"size", number(size)}})) return 0;
-    if (now().full_path_set) {
-        // A text that does not fit leaves the buffer's bytes undefined; here
-        // they are as much of the text as fits, so that code which trusts
-        // them anyway takes a wrong root.
-        const std::string text = now().full_path_text.substr(0, size ? size - 1 : 0);
-        if (size > 0) memcpy(buffer, text.c_str(), text.size() + 1);
-        return now().full_path_result;
-    }
-    return ::GetFullPathNameA(path, size, buffer, file_part);
+    return full_path_name(fake::GetFullPathNameA, ::GetFullPathNameA, path, size, buffer, file_part);
+}
+DWORD GetFullPathNameW(LPCWSTR path, DWORD size, LPWSTR buffer, LPWSTR* file_part) {
+    return full_path_name(fake::GetFullPathNameW, ::GetFullPathNameW, path, size, buffer, file_part);
 }
 
-UINT GetDriveTypeA(LPCSTR root) {
-    if (failing(fake::GetDriveTypeA, {{"root", quoted(root)}})) return DRIVE_UNKNOWN;
-    if (now().drive_type_set) return now().drive_type;
-    return ::GetDriveTypeA(root);
-}
+UINT GetDriveTypeA(LPCSTR root) { return drive_type(fake::GetDriveTypeA, ::GetDriveTypeA, root); }
+UINT GetDriveTypeW(LPCWSTR root) { return drive_type(fake::GetDriveTypeW, ::GetDriveTypeW, root); }
 
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size) {
-    if (failing(fake::GetLocaleInfoA, {{"locale", number(locale)}, {"type", number(type)},
-                                       {"size", number(static_cast<unsigned>(size))}})) {
-        // As Wine fails a buffer too small: the first character written, no terminator.
-        if (size >= 1) buffer[0] = '.';
-        return 0;
-    }
-    return ::GetLocaleInfoA(locale, type, buffer, size);
+    return locale_info(fake::GetLocaleInfoA, ::GetLocaleInfoA, locale, type, buffer, size);
+}
+int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR buffer, int size) {
+    return locale_info(fake::GetLocaleInfoW, ::GetLocaleInfoW, locale, type, buffer, size);
 }
 
 int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR wide,
@@ -344,46 +560,8 @@ int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LP
     return ::MultiByteToWideChar(code_page, flags, text, length, wide, wide_size);
 }
 
-BOOL GetOpenFileNameA(OPENFILENAME_NT4A* r) {
-    state& s = now();
-    seen_record seen{};
-    seen.struct_size = r->lStructSize;
-    seen.owner = r->hwndOwner;
-    seen.instance = r->hInstance;
-    if (r->lpstrFilter) {
-        const char* p = r->lpstrFilter;
-        while (p[0] != '\0' || p[1] != '\0') ++p;
-        seen.filter.assign(r->lpstrFilter, p + 2);
-    }
-    seen.custom_filter = r->lpstrCustomFilter;
-    if (r->lpstrCustomFilter) seen.custom_filter_bytes.assign(r->lpstrCustomFilter, r->nMaxCustFilter);
-    seen.custom_filter_size = r->nMaxCustFilter;
-    seen.filter_index = r->nFilterIndex;
-    seen.file = r->lpstrFile;
-    seen.file_size = r->nMaxFile;
-    seen.initial_dir_null = r->lpstrInitialDir == nullptr;
-    if (r->lpstrInitialDir) seen.initial_dir = r->lpstrInitialDir;
-    seen.title_null = r->lpstrTitle == nullptr;
-    seen.flags = r->Flags;
-    seen.rest_zero = r->lpstrFileTitle == nullptr && r->nMaxFileTitle == 0 &&
-                     r->lpstrDefExt == nullptr && r->lCustData == 0 && r->lpfnHook == nullptr &&
-                     r->lpTemplateName == nullptr;
-    s.dialogs.push_back(seen);
-    if (failing(fake::GetOpenFileNameA, {{"struct_size", number(r->lStructSize)}})) {
-        s.extended_error = CDERR_DIALOGFAILURE;
-        return FALSE;
-    }
-    dialog_answer answer = s.next_answer < s.answers.size() ? s.answers[s.next_answer++]
-                                                            : dialog_cancelled();
-    size_t n = answer.written.size() < r->nMaxFile ? answer.written.size() : r->nMaxFile;
-    memcpy(r->lpstrFile, answer.written.data(), n);
-    if (r->lpstrCustomFilter && answer.custom_filter.size() <= r->nMaxCustFilter)
-        memcpy(r->lpstrCustomFilter, answer.custom_filter.data(), answer.custom_filter.size());
-    r->nFileOffset = answer.name_offset;
-    r->nFilterIndex = answer.filter_index;
-    s.extended_error = answer.result ? 0 : answer.extended_error;
-    return answer.result;
-}
+BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record) { return open_file_name<char>(fake::GetOpenFileNameA, record); }
+BOOL GetOpenFileNameW(OPENFILENAME_NT4W* record) { return open_file_name<wchar_t>(fake::GetOpenFileNameW, record); }
 
 DWORD CommDlgExtendedError() {
     failing(fake::CommDlgExtendedError);
@@ -401,22 +579,13 @@ HRESULT SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* item_li
 }
 
 BOOL SHGetPathFromIDListA(LPCITEMIDLIST item_list, LPSTR path) {
-    if (!item_lists.count(const_cast<ITEMIDLIST*>(item_list))) misused("path of an unknown item list");
-    if (failing(fake::SHGetPathFromIDListA, {{"item_list", pointer(item_list)}})) {
-        ::SetLastError(now().path_conversion_error);
-        return FALSE;
-    }
-    memcpy(path, now().shell_path.c_str(), now().shell_path.size() + 1);
-    return TRUE;
+    return path_from_item_list(fake::SHGetPathFromIDListA, item_list, path);
 }
-
-LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* browse) {
-    BROWSEINFOA zero{};
-    zero.hwndOwner = browse->hwndOwner;
-    if (memcmp(&zero, browse, sizeof zero) != 0) misused("browse record not zero but its owner");
-    if (failing(fake::SHBrowseForFolderA) || now().browser_cancels) return nullptr;
-    return static_cast<LPITEMIDLIST>(new_item_list());
+BOOL SHGetPathFromIDListW(LPCITEMIDLIST item_list, LPWSTR path) {
+    return path_from_item_list(fake::SHGetPathFromIDListW, item_list, path);
 }
+LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* browse) { return browse_for_folder(fake::SHBrowseForFolderA, browse); }
+LPITEMIDLIST SHBrowseForFolderW(BROWSEINFOW* browse) { return browse_for_folder(fake::SHBrowseForFolderW, browse); }
 
 HRESULT SHGetMalloc(IMalloc** allocator) {
     if (failing(fake::SHGetMalloc)) return E_OUTOFMEMORY;
@@ -471,45 +640,32 @@ void CoTaskMemFree(LPVOID block) {
 }
 
 LONG RegOpenKeyExA(HKEY root, LPCSTR subkey, DWORD options, REGSAM access, HKEY* key) {
-    if (failing(fake::RegOpenKeyExA, {{"root", pointer(root)}, {"subkey", quoted(subkey)},
-                                      {"options", number(options)}, {"access", number(access)}}))
-        return ERROR_ACCESS_DENIED;
-    LONG status = ::RegOpenKeyExA(root, subkey, options, access, key);
-    if (status == ERROR_SUCCESS) registry_keys.insert(*key);
-    return status;
+    return open_key(fake::RegOpenKeyExA, ::RegOpenKeyExA, root, subkey, options, access, key);
 }
-
-LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD* reserved, DWORD* type, BYTE* data,
-                      DWORD* size) {
-    if (!registry_keys.count(key)) misused("query of a key not held");
-    if (failing(fake::RegQueryValueExA,
-                {{"name", quoted(name)}, {"reserved", pointer(reserved)}, {"type", pointer(type)},
-                 {"size", size ? number(*size) : "null"}}))
-        return ERROR_ACCESS_DENIED;
-    return ::RegQueryValueExA(key, name, reserved, type, data, size);
+LONG RegOpenKeyExW(HKEY root, LPCWSTR subkey, DWORD options, REGSAM access, HKEY* key) {
+    return open_key(fake::RegOpenKeyExW, ::RegOpenKeyExW, root, subkey, options, access, key);
 }
-
+LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size) {
+    return query_value(fake::RegQueryValueExA, ::RegQueryValueExA, key, name, reserved, type, data, size);
+}
+LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size) {
+    return query_value(fake::RegQueryValueExW, ::RegQueryValueExW, key, name, reserved, type, data, size);
+}
 LONG RegCreateKeyExA(HKEY root, LPCSTR subkey, DWORD reserved, LPSTR key_class, DWORD options,
                      REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition) {
-    if (failing(fake::RegCreateKeyExA,
-                {{"root", pointer(root)}, {"subkey", quoted(subkey)}, {"reserved", number(reserved)},
-                 {"class", quoted(key_class)}, {"options", number(options)}, {"access", number(access)},
-                 {"security", pointer(security)}}))
-        return ERROR_ACCESS_DENIED;
-    LONG status = ::RegCreateKeyExA(root, subkey, reserved, key_class, options, access, security,
-                                    key, disposition);
-    if (status == ERROR_SUCCESS) registry_keys.insert(*key);
-    return status;
+    return create_key(fake::RegCreateKeyExA, ::RegCreateKeyExA, root, subkey, reserved, key_class, options, access, security,
+                      key, disposition);
 }
-
-LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data,
-                    DWORD size) {
-    if (!registry_keys.count(key)) misused("write to a key not held");
-    if (failing(fake::RegSetValueExA,
-                {{"name", quoted(name)}, {"reserved", number(reserved)}, {"type", number(type)},
-                 {"data", std::string(reinterpret_cast<const char*>(data), size)}, {"size", number(size)}}))
-        return ERROR_ACCESS_DENIED;
-    return ::RegSetValueExA(key, name, reserved, type, data, size);
+LONG RegCreateKeyExW(HKEY root, LPCWSTR subkey, DWORD reserved, LPWSTR key_class, DWORD options,
+                     REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition) {
+    return create_key(fake::RegCreateKeyExW, ::RegCreateKeyExW, root, subkey, reserved, key_class, options, access, security,
+                      key, disposition);
+}
+LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
+    return set_value(fake::RegSetValueExA, ::RegSetValueExA, key, name, reserved, type, data, size);
+}
+LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
+    return set_value(fake::RegSetValueExW, ::RegSetValueExW, key, name, reserved, type, data, size);
 }
 
 LONG RegCloseKey(HKEY key) {

@@ -14,19 +14,22 @@ namespace fake {
 // releases and plain reads of a value cannot.
 #define FAKE_PLATFORM_CALLS(X)                                                           \
     X(heap_alloc, true) X(heap_zero_alloc, true) X(heap_grow, true) X(heap_free, false)  \
-    X(MessageBoxA, true)                                                                 \
-    X(FormatMessageA, true) X(LocalFree, false) X(GetLastError, false)                   \
-    X(GetCurrentDirectoryA, true)                                                        \
-    X(FindFirstFileA, true) X(FindClose, false) X(FileTimeToLocalFileTime, true)         \
-    X(FileTimeToSystemTime, true) X(GetFullPathNameA, true) X(GetDriveTypeA, true)       \
-    X(GetLocaleInfoA, true) X(MultiByteToWideChar, true)                                 \
-    X(GetOpenFileNameA, true) X(CommDlgExtendedError, false)                             \
+    X(MessageBoxA, true) X(MessageBoxW, true)                                            \
+    X(FormatMessageA, true) X(FormatMessageW, true) X(LocalFree, false)                  \
+    X(GetLastError, false) X(GetCurrentDirectoryA, true) X(GetCurrentDirectoryW, true)   \
+    X(FindFirstFileA, true) X(FindFirstFileW, true) X(FindClose, false)                  \
+    X(FileTimeToLocalFileTime, true) X(FileTimeToSystemTime, true)                       \
+    X(GetFullPathNameA, true) X(GetFullPathNameW, true)                                  \
+    X(GetDriveTypeA, true) X(GetDriveTypeW, true)                                        \
+    X(GetLocaleInfoA, true) X(GetLocaleInfoW, true) X(MultiByteToWideChar, true)         \
+    X(GetOpenFileNameA, true) X(GetOpenFileNameW, true) X(CommDlgExtendedError, false)   \
     X(SHGetSpecialFolderLocation, true) X(SHGetPathFromIDListA, true)                    \
-    X(SHBrowseForFolderA, true) X(SHGetMalloc, true)                                     \
-    X(malloc_free, false) X(malloc_release, false)                                       \
+    X(SHGetPathFromIDListW, true) X(SHBrowseForFolderA, true) X(SHBrowseForFolderW, true) \
+    X(SHGetMalloc, true) X(malloc_free, false) X(malloc_release, false)                  \
     X(OleInitialize, true) X(OleUninitialize, false) X(CoTaskMemFree, false)             \
-    X(RegOpenKeyExA, true) X(RegQueryValueExA, true) X(RegCreateKeyExA, true)            \
-    X(RegSetValueExA, true) X(RegCloseKey, false)
+    X(RegOpenKeyExA, true) X(RegOpenKeyExW, true) X(RegQueryValueExA, true)              \
+    X(RegQueryValueExW, true) X(RegCreateKeyExA, true) X(RegCreateKeyExW, true)          \
+    X(RegSetValueExA, true) X(RegSetValueExW, true) X(RegCloseKey, false)
 
 enum call_id {
 #define FAKE_CALL_ID(name, fails) name,
@@ -39,7 +42,8 @@ const char* call_name(call_id id);
 bool can_fail(call_id id);
 
 // The arguments of every platform call since reset, in order, each as text:
-// numbers, handles and pointers as 0x-prefixed hexadecimal, texts in quotes.
+// numbers, handles and pointers as 0x-prefixed hexadecimal, texts in quotes
+// (a W call's texts in UTF-8).
 struct call_made {
     call_id id;
     std::vector<std::pair<std::string, std::string>> arguments;  // name, value
@@ -48,6 +52,10 @@ const std::vector<call_made>& calls_made();
 std::string number(unsigned long long value);
 std::string pointer(const void* value);
 std::string quoted(const char* text);  // "null" for a null text
+std::string quoted(const wchar_t* text);
+// UTF-8 for the given units, NULs included, and back.
+std::string utf8(const wchar_t* units, size_t count);
+std::wstring utf16(const std::string& text);
 
 struct resources {
     int heap_blocks;
@@ -76,7 +84,9 @@ int failable_calls_made();
 call_id failed_call();  // call_id_count when none failed
 int calls(call_id id);
 
+// A box's texts as given, or in UTF-8 for a W box.
 struct shown_box {
+    bool wide;
     HWND owner;
     bool text_null;
     std::string text;
@@ -86,17 +96,18 @@ struct shown_box {
 };
 const std::vector<shown_box>& boxes();
 
-// What the dialog saw of the record at its call.
+// What the dialog saw of the record at its call; a W record's texts in UTF-8.
 struct seen_record {
+    bool wide;
     DWORD struct_size;
     HWND owner;
     HINSTANCE instance;
     std::string filter;  // the list up to and including its double NUL
-    char* custom_filter;
-    std::string custom_filter_bytes;  // all nMaxCustFilter of them
+    const void* custom_filter;
+    std::string custom_filter_bytes;  // all nMaxCustFilter units of them
     DWORD custom_filter_size;
     DWORD filter_index;
-    char* file;
+    const void* file;
     DWORD file_size;
     bool initial_dir_null;
     std::string initial_dir;
@@ -109,7 +120,9 @@ const std::vector<seen_record>& dialogs_seen();
 // The next file dialogs: each writes its bytes into the file buffer (no more
 // than the buffer holds) and its custom filter's bytes into the custom filter
 // buffer, sets the name offset and filter index, and returns its result; a
-// false result leaves extended_error for CommDlgExtendedError.
+// false result leaves extended_error for CommDlgExtendedError. The W dialog
+// takes the texts as UTF-8 and, as Wine's does, writes all of written
+// whatever nMaxFile says.
 struct dialog_answer {
     BOOL result;
     std::string written;
@@ -127,7 +140,7 @@ void set_extended_error(DWORD code);
 // conversion leaves, what OleInitialize answers when it is not made to fail
 // (only a success status counts as an initialisation held), the browser's
 // answer.
-void set_shell_path(const std::string& path);
+void set_shell_path(const std::string& path);  // UTF-8 for the W calls
 void set_path_conversion_error(DWORD error);
 void set_ole_status(HRESULT status);
 void set_browser_cancels(bool cancels);
@@ -136,11 +149,12 @@ void set_failed_location_hands_back_list(bool hands_back);
 int shell_calls();  // OLE and shell calls since reset
 
 // Values in place of the platform's.
-// GetFullPathNameA gives result and writes as much of text as its buffer holds.
+// GetFullPathNameA and W give result and write as much of text as their
+// buffer holds.
 void set_full_path_result(DWORD result, const std::string& text);
 void set_drive_type(UINT type);
 void set_current_directory_result(DWORD result);
-// FindFirstFileA then finds this entry for every path.
+// FindFirstFileA and W then find this entry for every path.
 void set_found_entry(const WIN32_FIND_DATAA& entry);
 
 }  // namespace fake

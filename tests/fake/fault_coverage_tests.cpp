@@ -33,6 +33,8 @@ struct scenario {
     std::function<bool(fake::call_id)> shows_box;
     // A failure the export works around and still succeeds.
     fake::call_id recovers = fake::call_id_count;
+    // A UTF-16 companion, whose boxes are W boxes.
+    bool wide = false;
 };
 
 // Runs a scenario with the nth failable call failing (and the box's own
@@ -50,11 +52,11 @@ void run_with_failure(const scenario& s, int nth, fake::call_id extra) {
     bool box = failed != fake::call_id_count && s.shows_box(failed);
     bool succeeds = failed == fake::call_id_count || failed == s.recovers;
     CHECK_EQ(result, succeeds ? s.success : s.failure);
-    size_t boxes_expected = box && extra != fake::MessageBoxA ? 1 : 0;
+    size_t boxes_expected = box && extra != fake::MessageBoxA && extra != fake::MessageBoxW ? 1 : 0;
     CHECK_EQ(fake::boxes().size(), boxes_expected);
     if (box && extra == fake::call_id_count && !fake::boxes().empty())
         CHECK(fake::boxes()[0].owner == owner() && fake::boxes()[0].caption == caption &&
-              fake::boxes()[0].style == MB_ICONERROR);
+              fake::boxes()[0].style == MB_ICONERROR && fake::boxes()[0].wide == s.wide);
     CHECK(only_kept_state_held());
 }
 
@@ -68,8 +70,8 @@ void cover(const scenario& s) {
     for (int nth = 1; nth <= failable; ++nth) {
         run_with_failure(s, nth, fake::call_id_count);
         if (!fake::boxes().empty()) {
-            run_with_failure(s, nth, fake::FormatMessageA);
-            run_with_failure(s, nth, fake::MessageBoxA);
+            run_with_failure(s, nth, s.wide ? fake::FormatMessageW : fake::FormatMessageA);
+            run_with_failure(s, nth, s.wide ? fake::MessageBoxW : fake::MessageBoxA);
         }
     }
     printf("    %s: %d failable calls on the main path\n", s.name, failable);
@@ -81,6 +83,21 @@ bool never(fake::call_id) { return false; }
 char file_buffer[8192];
 char path_buffer[MAX_PATH];
 char probe_text[MAX_PATH];
+const wchar_t* const wide_caption = L"Fault caption";
+wchar_t wide_file_buffer[8192];
+wchar_t wide_path_buffer[MAX_PATH];
+const fake::call_id no_call = fake::call_id_count;
+
+// A folder of more than 260 units, made through its \\?\ form.
+std::wstring long_folder() {
+    std::wstring folder = L"C:\\FaultLong";
+    CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr);
+    for (int i = 0; i < 5; ++i) {
+        folder += L"\\" + std::wstring(50, static_cast<wchar_t>(L'a' + i));
+        CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr);
+    }
+    return folder;
+}
 
 }  // namespace
 
@@ -120,7 +137,45 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
         {"get_kiv_settings_double", [] { put_kiv_settings_double("Fault", 2.0); fake::reset(); },
          [] { return static_cast<int>(get_kiv_settings_double("Fault", -9.0)); }, 2, -9, never},
     };
+    static const std::wstring deep = long_folder();
+    const std::vector<scenario> wide_scenarios = {
+        {"commdlg_open_w from Favorites, first use, 300 names sorted",
+         [&] { fake::answer_dialogs({{TRUE, selection, 8, 1, 0, ""}}); },
+         [] { return commdlg_open_w(owner(), wide_caption, OFN_EXPLORER | OFN_ALLOWMULTISELECT, L"A|*.a|B|*.b", 1,
+                                    nullptr, 8192, wide_file_buffer, 0); },
+         1, 0,
+         [](fake::call_id failed) {
+             return failed == fake::GetOpenFileNameW || fake::calls(fake::GetOpenFileNameW) == 0;
+         },
+         no_call, true},
+        {"commdlg_open_w in the current directory",
+         [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 1, 0, ""}}); },
+         [] { return commdlg_open_w(owner(), wide_caption, OFN_EXPLORER, L"A|*.a", 0, L"", 8192,
+                                    wide_file_buffer, 0); },
+         1, 0, [](fake::call_id failed) { return failed != fake::GetCurrentDirectoryW; },
+         fake::GetCurrentDirectoryW, true},
+        {"favorites_path_w", [] {}, [] { return favorites_path_w(owner(), wide_caption, wide_path_buffer); }, 1, 0,
+         always, no_call, true},
+        {"browse_folder_w", [] {}, [] { return browse_folder_w(owner(), wide_caption, wide_path_buffer); }, 1, 0,
+         [](fake::call_id failed) { return failed != fake::SHBrowseForFolderW; }, no_call, true},
+        {"is_a_directory_w of a folder with a trailing backslash", [] {},
+         [] { return is_a_directory_w(L"C:\\windows\\"); }, 1, 0, never, no_call, true},
+        {"is_a_directory_w of a drive root", [] {}, [] { return is_a_directory_w(L"C:\\"); }, 1, 0, never,
+         fake::FindFirstFileW, true},
+        {"is_a_directory_w of \\\\?\\C:\\", [] {}, [] { return is_a_directory_w(L"\\\\?\\C:\\"); }, 1, 0,
+         never, fake::FindFirstFileW, true},
+        {"is_a_directory_w of a folder past 260 units", [] {}, [] { return is_a_directory_w(deep.c_str()); }, 1, 0,
+         never, no_call, true},
+        {"is_a_file_w", [] {}, [] { return is_a_file_w(L"C:\\windows\\win.ini"); }, 1, 0, never, no_call, true},
+        {"decimal_pt_w", [] {}, [] { return decimal_pt_w(wide_path_buffer, 8); }, 2, 0, never, no_call, true},
+        {"put_kiv_settings_double_w", [] {}, [] { return put_kiv_settings_double_w(L"Fault\u0100", 2.0); }, -1, 0,
+         never, no_call, true},
+        {"get_kiv_settings_double_w", [] { put_kiv_settings_double_w(L"Fault\u0100", 2.0); fake::reset(); },
+         [] { return static_cast<int>(get_kiv_settings_double_w(L"Fault\u0100", -9.0)); }, 2, -9, never, no_call,
+         true},
+    };
     for (const scenario& s : scenarios) cover(s);
+    for (const scenario& s : wide_scenarios) cover(s);
     printf("    %d failure points visited\n", points_visited);
 }
 

@@ -8,18 +8,31 @@
 #include "fake_platform.h"
 #include "platform/heap.h"
 
+namespace {
+
+template <typename C>
+void forget_width() {
+    if (favorites_cache<C>) platform::heap_free(favorites_cache<C>);
+    favorites_cache<C> = nullptr;
+    if (open_dialog<C>.custom_filter) platform::heap_free(open_dialog<C>.custom_filter);
+    open_dialog<C> = open_dialog_state<C>{};
+}
+
+template <typename C>
+int kept_blocks_of_width() {
+    return (favorites_cache<C> ? 1 : 0) + (open_dialog<C>.custom_filter ? 1 : 0);
+}
+
+}  // namespace
+
 void fresh_process() {
-    if (favorites_cache) platform::heap_free(favorites_cache);
-    favorites_cache = nullptr;
-    if (custom_filter_buffer) platform::heap_free(custom_filter_buffer);
-    custom_filter_buffer = nullptr;
-    open_dialog_record = OPENFILENAME_NT4A{};
-    open_dialog_ready = false;
+    forget_width<char>();
+    forget_width<wchar_t>();
     selection_sort_sign = 0;
     fake::reset();
 }
 
-int kept_blocks() { return (favorites_cache ? 1 : 0) + (custom_filter_buffer ? 1 : 0); }
+int kept_blocks() { return kept_blocks_of_width<char>() + kept_blocks_of_width<wchar_t>(); }
 
 bool only_kept_state_held() {
     fake::resources expected{};

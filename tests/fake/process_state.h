@@ -2,7 +2,7 @@
 // each case to start as the process did.
 #pragma once
 
-// Frees what the library keeps (the Favorites copy, the custom filter buffer),
+// Frees what the library keeps (the Favorites copies, the custom filter buffer),
 // zeroes its process-wide state as at load, and resets the fake.
 void fresh_process();
 

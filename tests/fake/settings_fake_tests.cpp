@@ -37,7 +37,9 @@ namespace {
 
 int registry_calls() {
     return fake::calls(fake::RegOpenKeyExA) + fake::calls(fake::RegQueryValueExA) +
-           fake::calls(fake::RegCreateKeyExA) + fake::calls(fake::RegSetValueExA);
+           fake::calls(fake::RegCreateKeyExA) + fake::calls(fake::RegSetValueExA) +
+           fake::calls(fake::RegOpenKeyExW) + fake::calls(fake::RegQueryValueExW) +
+           fake::calls(fake::RegCreateKeyExW) + fake::calls(fake::RegSetValueExW);
 }
 
 }  // namespace
@@ -68,6 +70,25 @@ TEST_CASE("settings: a long name whose characters cannot be counted reaches no r
     CHECK_EQ(put_kiv_settings_double(name.c_str(), 8.0), 0);
     CHECK_EQ(fake::calls(fake::MultiByteToWideChar), 2);
     CHECK_EQ(registry_calls(), 0);
+    CHECK(fake::nothing_held());
+}
+
+TEST_CASE("settings: a UTF-16 name of more than 16,383 units reaches no registry call, uncounted") {
+    for (size_t length : {16384u, 65536u}) {
+        ROW("%u-unit name", static_cast<unsigned>(length));
+        const std::wstring name(length, L'\u0100');
+        fake::reset();
+        CHECK_EQ(get_kiv_settings_double_w(name.c_str(), -3.0), -3.0);
+        CHECK_EQ(put_kiv_settings_double_w(name.c_str(), 8.0), 0);
+        CHECK_EQ(registry_calls(), 0);
+        CHECK_EQ(fake::calls(fake::MultiByteToWideChar), 0);
+    }
+    const std::wstring longest(16383, L'\u0100');
+    fake::reset();
+    CHECK_EQ(put_kiv_settings_double_w(longest.c_str(), 8.0), -1);
+    CHECK_EQ(get_kiv_settings_double_w(longest.c_str(), -3.0), 8.0);
+    CHECK_EQ(fake::calls(fake::RegSetValueExW), 1);
+    CHECK_EQ(fake::calls(fake::RegSetValueExA), 0);
     CHECK(fake::nothing_held());
 }
 

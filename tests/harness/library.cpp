@@ -24,7 +24,7 @@ uint32_t declared_export::argument_bytes() const {
     return bytes;
 }
 
-const declared_export declared_exports[12] = {
+const declared_export declared_exports[20] = {
     {"browse_folder", {pointer, pointer, pointer}, integer},
     {"commdlg_open", {pointer, pointer, integer, pointer, integer, pointer, integer, pointer, integer}, integer},
     {"decimal_pt", {pointer, integer}, integer},
@@ -37,6 +37,14 @@ const declared_export declared_exports[12] = {
     {"is_mixed_case", {integer, integer}, integer},
     {"is_uppercase", {integer}, integer},
     {"put_kiv_settings_double", {pointer, floating}, integer},
+    {"browse_folder_w", {pointer, pointer, pointer}, integer},
+    {"commdlg_open_w", {pointer, pointer, integer, pointer, integer, pointer, integer, pointer, integer}, integer},
+    {"decimal_pt_w", {pointer, integer}, integer},
+    {"favorites_path_w", {pointer, pointer, pointer}, integer},
+    {"get_kiv_settings_double_w", {pointer, floating}, floating},
+    {"is_a_directory_w", {pointer}, integer},
+    {"is_a_file_w", {pointer}, integer},
+    {"put_kiv_settings_double_w", {pointer, floating}, integer},
 };
 
 const char* dll_file_name() { return x86_64 ? "dozova64.dll" : "dozova.dll"; }
@@ -72,6 +80,14 @@ SAME_TYPE(is_mixed_case);
 SAME_TYPE(decimal_pt);
 SAME_TYPE(get_kiv_settings_double);
 SAME_TYPE(put_kiv_settings_double);
+SAME_TYPE(browse_folder_w);
+SAME_TYPE(commdlg_open_w);
+SAME_TYPE(decimal_pt_w);
+SAME_TYPE(favorites_path_w);
+SAME_TYPE(get_kiv_settings_double_w);
+SAME_TYPE(is_a_directory_w);
+SAME_TYPE(is_a_file_w);
+SAME_TYPE(put_kiv_settings_double_w);
 #undef SAME_TYPE
 
 const library& dozova() {
@@ -95,6 +111,14 @@ const library& dozova() {
     FIND_EXPORT(decimal_pt);
     FIND_EXPORT(get_kiv_settings_double);
     FIND_EXPORT(put_kiv_settings_double);
+    FIND_EXPORT(browse_folder_w);
+    FIND_EXPORT(commdlg_open_w);
+    FIND_EXPORT(decimal_pt_w);
+    FIND_EXPORT(favorites_path_w);
+    FIND_EXPORT(get_kiv_settings_double_w);
+    FIND_EXPORT(is_a_directory_w);
+    FIND_EXPORT(is_a_file_w);
+    FIND_EXPORT(put_kiv_settings_double_w);
 #undef FIND_EXPORT
     return lib;
 }

@@ -25,6 +25,14 @@ struct library {
     decimal_pt_fn decimal_pt;
     get_kiv_settings_double_fn get_kiv_settings_double;
     put_kiv_settings_double_fn put_kiv_settings_double;
+    browse_folder_w_fn browse_folder_w;
+    commdlg_open_w_fn commdlg_open_w;
+    decimal_pt_w_fn decimal_pt_w;
+    favorites_path_w_fn favorites_path_w;
+    get_kiv_settings_double_w_fn get_kiv_settings_double_w;
+    is_a_directory_w_fn is_a_directory_w;
+    is_a_file_w_fn is_a_file_w;
+    put_kiv_settings_double_w_fn put_kiv_settings_double_w;
 };
 
 // What one argument or result of an export is, as far as its size goes.
@@ -42,8 +50,11 @@ struct declared_export {
     uint32_t argument_bytes() const;
 };
 
-// The interface as hosts declare it, in alphabetical order.
-extern const declared_export declared_exports[12];
+// The interface as hosts declare it, in the order of its ordinals from 1: the
+// twelve ANSI exports in alphabetical order, then their UTF-16 companions in
+// alphabetical order.
+constexpr size_t ansi_export_count = 12;
+extern const declared_export declared_exports[20];
 
 // This program's platform and the library built for it.
 constexpr bool x86_64 = sizeof(void*) == 8;

@@ -3,13 +3,24 @@
 #include <commctrl.h>
 #include <string.h>
 
+#include <string>
+
 namespace {
 
+// Titles are compared in UTF-16, so that a W window's title is matched whole.
 struct window_search {
     const char* window_class;
-    const char* title;
+    bool any_title;
+    std::wstring title;
     HWND found;
 };
+
+std::wstring wide_title(const char* title) {
+    if (title == nullptr) return L"";
+    wchar_t wide[512] = L"";
+    MultiByteToWideChar(CP_ACP, 0, title, -1, wide, 512);
+    return wide;
+}
 
 bool is_own_visible(HWND window, const char* window_class) {
     DWORD process = 0;
@@ -23,19 +34,23 @@ bool is_own_visible(HWND window, const char* window_class) {
 BOOL CALLBACK match_window(HWND window, LPARAM parameter) {
     window_search* search = reinterpret_cast<window_search*>(parameter);
     if (!is_own_visible(window, search->window_class)) return TRUE;
-    if (search->title != nullptr) {
-        char title[512];
-        GetWindowTextA(window, title, sizeof title);
-        if (strcmp(title, search->title) != 0) return TRUE;
+    if (!search->any_title) {
+        wchar_t title[512];
+        GetWindowTextW(window, title, 512);
+        if (search->title != title) return TRUE;
     }
     search->found = window;
     return FALSE;
 }
 
-HWND find_window(const char* window_class, const char* title) {
-    window_search search{window_class, title, nullptr};
+HWND find_window(const char* window_class, bool any_title, const std::wstring& title) {
+    window_search search{window_class, any_title, title, nullptr};
     EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND find_window(const char* window_class, const char* title) {
+    return find_window(window_class, title == nullptr, wide_title(title));
 }
 
 BOOL CALLBACK cancel_dialog(HWND window, LPARAM) {
@@ -113,6 +128,8 @@ message_box_seen read_and_answer_message_box(HWND box) {
     seen.found = true;
     wait_until_answering(box, 10000);
     GetDlgItemTextA(box, 0xFFFF, seen.text, sizeof seen.text);
+    GetDlgItemTextW(box, 0xFFFF, seen.wide_text, 1024);
+    GetWindowTextW(box, seen.title, 256);
     seen.owner = GetWindow(box, GW_OWNER);
     HWND icon = GetDlgItem(box, 1088);
     seen.error_icon = icon != nullptr &&
@@ -126,6 +143,13 @@ message_box_seen read_and_answer_message_box(HWND box) {
 
 message_box_seen answer_message_box(const char* caption, int timeout_ms) {
     HWND box = wait_for_window("#32770", caption, timeout_ms);
+    if (box == nullptr) return message_box_seen{};
+    return read_and_answer_message_box(box);
+}
+
+message_box_seen answer_message_box(const wchar_t* caption, int timeout_ms) {
+    HWND box = nullptr;
+    wait_until(deadline(timeout_ms), [&] { return (box = find_window("#32770", false, caption)) != nullptr; });
     if (box == nullptr) return message_box_seen{};
     return read_and_answer_message_box(box);
 }

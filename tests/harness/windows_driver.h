@@ -39,6 +39,8 @@ HWND wait_for_any_dialog(int timeout_ms);
 struct message_box_seen {
     bool found;
     char text[1024];
+    wchar_t wide_text[1024];
+    wchar_t title[256];
     HWND owner;
     bool error_icon;  // the icon is the system's error icon
     bool single_ok;   // an OK button and no other
@@ -49,6 +51,8 @@ message_box_seen read_and_answer_message_box(HWND box);
 
 // Waits for a message box titled caption, reads it and presses OK.
 message_box_seen answer_message_box(const char* caption, int timeout_ms);
+// The same for a caption in UTF-16, matched whole.
+message_box_seen answer_message_box(const wchar_t* caption, int timeout_ms);
 
 void press_button(HWND dialog, int id);
 

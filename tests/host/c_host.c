@@ -17,6 +17,11 @@ int main(void) {
     if (decimal_pt(separator, (int)sizeof separator) != 2) ++failures;
     if (put_kiv_settings_double("C host", 0.25) != -1) ++failures;
     if (get_kiv_settings_double("C host", 1.0) != 0.25) ++failures;
+    /* The UTF-16 companions: the same value, and a name no code page has. */
+    if (get_kiv_settings_double_w(L"C host", 1.0) != 0.25) ++failures;
+    if (put_kiv_settings_double_w(L"C host \x0100", 0.5) != -1) ++failures;
+    if (get_kiv_settings_double_w(L"C host \x0100", 1.0) != 0.5) ++failures;
+    if (!is_a_directory_w(L"C:\\windows\\") || is_a_file_w(L"C:\\windows")) ++failures;
     printf("C host: version %s, separator %s\n", version, separator);
     printf("%d passed, %d failed\n", failures ? 0 : 1, failures ? 1 : 0);
     return failures ? 1 : 0;

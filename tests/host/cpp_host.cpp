@@ -11,6 +11,7 @@ int main() {
     dozova_version(version, sizeof version);
     if (strcmp(version, "1.05") != 0) ++failures;
     if (!is_a_file("C:\\windows\\win.ini")) ++failures;
+    if (!is_a_file_w(L"\\\\?\\C:\\windows\\win.ini")) ++failures;
     printf("%d passed, %d failed\n", failures ? 0 : 1, failures ? 1 : 0);
     return failures ? 1 : 0;
 }

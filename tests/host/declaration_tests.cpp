@@ -8,6 +8,7 @@
 
 #include <ctype.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -137,6 +138,7 @@ std::vector<std::string> compiled_lines(const std::string& module, const vb_host
 struct vb_value {
     value_kind kind;  // what it amounts to at the DLL
     uint32_t size;    // its size for the host's bitness
+    bool ansi_copy;   // a ByVal String, which VB converts to ANSI
 };
 
 // ByVal Long is an int; ByVal LongPtr a pointer-sized integer; ByVal String
@@ -146,13 +148,13 @@ vb_value parameter_value(const std::string& parameter, bool win64, bool* underst
     std::string p = lower(trimmed(parameter));
     size_t as = p.rfind(" as ");
     std::string type = as == std::string::npos ? "variant" : trimmed(p.substr(as + 4));
-    if (p.compare(0, 6, "byval ") != 0) return {value_kind::pointer, value_size(value_kind::pointer, win64)};
-    if (type == "long") return {value_kind::integer, 4};
+    if (p.compare(0, 6, "byval ") != 0) return {value_kind::pointer, value_size(value_kind::pointer, win64), false};
+    if (type == "long") return {value_kind::integer, 4, false};
     if (type == "longptr" || type == "string")
-        return {value_kind::pointer, value_size(value_kind::pointer, win64)};
-    if (type == "double") return {value_kind::floating, 8};
+        return {value_kind::pointer, value_size(value_kind::pointer, win64), type == "string"};
+    if (type == "double") return {value_kind::floating, 8, false};
     *understood = false;
-    return {value_kind::integer, 0};
+    return {value_kind::integer, 0, false};
 }
 
 struct declaration {
@@ -271,7 +273,7 @@ TEST_CASE("dozova.bas: each host compiles a declaration of every export of its l
         const char* library_file = host.win64 ? "dozova64.dll" : "dozova.dll";
         pe_file pe = read_pe_file(dist_folder() + "\\" + library_file);
         REQUIRE(pe.valid);
-        REQUIRE(CHECK_EQ(pe.exports.size(), 12u));
+        REQUIRE(CHECK_EQ(pe.exports.size(), std::size(declared_exports)));
 
         bool understood = true;
         int repeated = 0;
@@ -306,6 +308,8 @@ TEST_CASE("dozova.bas: each host compiles a declaration of every export of its l
                 const vb_value& v = d->second.parameters[i];
                 CHECK_EQ(v.size, value_size(interface->arguments[i], host.win64));
                 CHECK_EQ(v.kind == value_kind::floating, interface->arguments[i] == value_kind::floating);
+                // A UTF-16 text is passed as StrPtr(s), never as an ANSI copy.
+                if (e.name.size() > 2 && e.name.compare(e.name.size() - 2, 2, "_w") == 0) CHECK(!v.ansi_copy);
             }
             CHECK_EQ(d->second.result, std::string(interface->result == value_kind::floating ? "double" : "long"));
         }
@@ -348,7 +352,7 @@ TEST_CASE("dozova.bas: CRLF line ends, as the VB6 IDE and VBA's Import File expe
     CHECK_EQ(module.substr(module.size() - 2), std::string("\r\n"));
 }
 
-TEST_CASE("export lists: each names the twelve exports, with their x86 argument bytes where x86 has them") {
+TEST_CASE("export lists: each names every export at its ordinal, with its x86 argument bytes where x86 has them") {
     struct shipped {
         const char* file;
         const char* library;
@@ -359,8 +363,8 @@ TEST_CASE("export lists: each names the twelve exports, with their x86 argument 
         ROW("%s", s.file);
         export_list list = read_export_list(text_file(dist_folder() + "\\" + s.file));
         CHECK_EQ(list.library, std::string(s.library));
-        CHECK_EQ(list.entries.size(), 12u);
-        for (size_t i = 0; i < 12; ++i) {
+        CHECK_EQ(list.entries.size(), std::size(declared_exports));
+        for (size_t i = 0; i < std::size(declared_exports); ++i) {
             const declared_export& e = declared_exports[i];
             ROW("%s", e.name);
             auto entry = list.entries.find(e.name);

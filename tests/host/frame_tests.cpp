@@ -5,6 +5,8 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +44,9 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
     char path[MAX_PATH] = "C:\\windows";
     char buffer[MAX_PATH];
     static char file_buffer[8192];
+    wchar_t wide_buffer[MAX_PATH];
+    static wchar_t wide_file_buffer[8192];
+    const wchar_t* wide_name = L"stack probe";
     double half = 0.5;
     uint32_t half_words[2];
     memcpy(half_words, &half, 8);
@@ -69,7 +74,19 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
         {"is_mixed_case", {'a', 'B'}, false, false},
         {"is_uppercase", {'A'}, false, false},
         {"put_kiv_settings_double", {word(name), half_words[0], half_words[1]}, false, false},
+        {"browse_folder_w", {word(owner), word(L"Caption"), word(wide_buffer)}, false, true},
+        {"commdlg_open_w",
+         {word(owner), word(L"Caption"), OFN_EXPLORER, word(L"All|*.*"), 0, word(L"C:\\"),
+          8192, word(wide_file_buffer), 0},
+         false, true},
+        {"decimal_pt_w", {word(wide_buffer), MAX_PATH}, false, false},
+        {"favorites_path_w", {word(owner), word(L"Caption"), word(wide_buffer)}, false, false},
+        {"get_kiv_settings_double_w", {word(wide_name), half_words[0], half_words[1]}, true, false},
+        {"is_a_directory_w", {word(L"C:\\windows")}, false, false},
+        {"is_a_file_w", {word(L"C:\\windows")}, false, false},
+        {"put_kiv_settings_double_w", {word(wide_name), half_words[0], half_words[1]}, false, false},
     };
+    REQUIRE(CHECK_EQ(std::size(calls), std::size(declared_exports)));
     for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
         const call& c = calls[i];
         ROW("%s", c.name);
@@ -141,17 +158,18 @@ TEST_CASE("pe: a DLL for this program's platform with a fixed time stamp") {
     CHECK_EQ(pe.time_stamp, 0u);
 }
 
-TEST_CASE("pe: the export table's name, its names alphabetical, ordinals from 1") {
+TEST_CASE("pe: the export table's name, the twelve at ordinals 1-12, their companions from 13") {
     pe_file pe = read_pe_file(dll_path());
     REQUIRE(pe.valid);
     CHECK_EQ(pe.export_name.c_str(), export_table_name());
     CHECK_EQ(pe.ordinal_base, 1u);
-    CHECK_EQ(pe.exported_functions, 12u);
-    REQUIRE(CHECK_EQ(pe.exports.size(), 12u));
-    for (size_t i = 0; i < pe.exports.size(); ++i) {
-        ROW("export %zu", i + 1);
-        CHECK_EQ(pe.exports[i].name.c_str(), declared_exports[i].name);
-        CHECK_EQ(pe.exports[i].ordinal, static_cast<DWORD>(i + 1));
+    CHECK_EQ(pe.exported_functions, std::size(declared_exports));
+    REQUIRE(CHECK_EQ(pe.exports.size(), std::size(declared_exports)));
+    std::map<DWORD, std::string> by_ordinal;
+    for (const pe_export& e : pe.exports) by_ordinal[e.ordinal] = e.name;
+    for (size_t i = 0; i < std::size(declared_exports); ++i) {
+        ROW("ordinal %zu", i + 1);
+        CHECK_EQ(by_ordinal[static_cast<DWORD>(i + 1)].c_str(), declared_exports[i].name);
     }
 }
 
@@ -159,18 +177,21 @@ TEST_CASE("pe: imports only the six system DLLs, and only the calls the library 
     pe_file pe = read_pe_file(dll_path());
     REQUIRE(pe.valid);
     const std::vector<std::pair<std::string, std::set<std::string>>> allowed = {
-        {"USER32.DLL", {"MessageBoxA"}},
+        {"USER32.DLL", {"MessageBoxA", "MessageBoxW"}},
         {"KERNEL32.DLL",
-         {"FormatMessageA", "LocalFree", "GetLastError", "GetCurrentDirectoryA", "FindFirstFileA",
-          "FindClose", "FileTimeToLocalFileTime", "FileTimeToSystemTime", "GetFullPathNameA",
-          "GetDriveTypeA", "GetLocaleInfoA", "MultiByteToWideChar", "GetProcessHeap", "HeapAlloc", "HeapReAlloc",
-          "HeapFree"}},
-        {"COMDLG32.DLL", {"GetOpenFileNameA", "CommDlgExtendedError"}},
+         {"FormatMessageA", "FormatMessageW", "LocalFree", "GetLastError", "GetCurrentDirectoryA",
+          "GetCurrentDirectoryW", "FindFirstFileA", "FindFirstFileW", "FindClose", "FileTimeToLocalFileTime",
+          "FileTimeToSystemTime", "GetFullPathNameA", "GetFullPathNameW", "GetDriveTypeA", "GetDriveTypeW",
+          "GetLocaleInfoA", "GetLocaleInfoW", "MultiByteToWideChar", "GetProcessHeap", "HeapAlloc",
+          "HeapReAlloc", "HeapFree"}},
+        {"COMDLG32.DLL", {"GetOpenFileNameA", "GetOpenFileNameW", "CommDlgExtendedError"}},
         {"SHELL32.DLL",
-         {"SHGetSpecialFolderLocation", "SHGetPathFromIDListA", "SHBrowseForFolderA", "SHGetMalloc"}},
+         {"SHGetSpecialFolderLocation", "SHGetPathFromIDListA", "SHGetPathFromIDListW", "SHBrowseForFolderA",
+          "SHBrowseForFolderW", "SHGetMalloc"}},
         {"OLE32.DLL", {"OleInitialize", "OleUninitialize", "CoTaskMemFree"}},
         {"ADVAPI32.DLL",
-         {"RegOpenKeyExA", "RegQueryValueExA", "RegCreateKeyExA", "RegSetValueExA", "RegCloseKey"}},
+         {"RegOpenKeyExA", "RegOpenKeyExW", "RegQueryValueExA", "RegQueryValueExW", "RegCreateKeyExA",
+          "RegCreateKeyExW", "RegSetValueExA", "RegSetValueExW", "RegCloseKey"}},
     };
     std::set<std::string> seen;
     for (const pe_import& import : pe.imports) {

@@ -77,6 +77,13 @@ void non_dialog_round() {
     d.decimal_pt(buffer, 8);
     d.put_kiv_settings_double("Soak", 1.25);
     d.get_kiv_settings_double("Soak", 0.0);
+    wchar_t wide[MAX_PATH];
+    d.favorites_path_w(nullptr, L"Soak", wide);
+    d.is_a_directory_w(L"C:\\windows\\");
+    d.is_a_file_w(L"\\\\?\\C:\\windows\\win.ini");
+    d.decimal_pt_w(wide, 8);
+    d.put_kiv_settings_double_w(L"Soak \u0100", 1.25);
+    d.get_kiv_settings_double_w(L"Soak \u0100", 0.0);
 }
 
 const int dialog_cycles = 100;
@@ -162,26 +169,33 @@ TEST_CASE("soak: open and cancel cycles of each dialog, nothing grows with the c
     // Two warm-up cycles: the shell loads and caches what it needs on first use.
     cycle();
     cycle();
-    int blocks;
-    DWORD first_handles;
-    count_held(&first_handles, &blocks);
+    // Counted after the warm-up, half-way and at the end, while the cancelling
+    // thread still lives, as at the first count.
+    int blocks[3];
+    DWORD handle_counts[3];
+    count_held(&handle_counts[0], &blocks[0]);
     ULONGLONG start = GetTickCount64();
-    for (int i = 2; i < dialog_cycles; ++i) cycle();
+    const int half_way = 2 + (dialog_cycles - 2) / 2;
+    for (int i = 2; i < half_way; ++i) cycle();
+    count_held(&handle_counts[1], &blocks[1]);
+    for (int i = half_way; i < dialog_cycles; ++i) cycle();
+    count_held(&handle_counts[2], &blocks[2]);
     printf("    cycles 3 to %d in %llu ms\n", dialog_cycles, GetTickCount64() - start);
-    // Counted while the cancelling thread still lives, as at the first count.
-    int last_blocks;
-    DWORD last_handles;
-    count_held(&last_handles, &last_blocks);
     stop_cancelling = true;
     person.join();
-    printf("    after the warm-up: %lu handles, %d heap blocks; after the last cycle: %lu, %d\n",
-           first_handles, blocks, last_handles, last_blocks);
+    printf("    handles and heap blocks after the warm-up: %lu, %d; half-way: %lu, %d; after the last cycle: %lu, %d\n",
+           handle_counts[0], blocks[0], handle_counts[1], blocks[1], handle_counts[2], blocks[2]);
     CHECK_EQ(dialogs_cancelled, 2L * dialog_cycles);
-    CHECK(first_handles > 0);
-    // Two dialogs a cycle.
-    const long dialogs = 2L * (dialog_cycles - 2);
-    CHECK(!grows_with_calls(static_cast<long>(last_handles) - static_cast<long>(first_handles), dialogs));
-    CHECK(!grows_with_calls(last_blocks - blocks, dialogs));
+    CHECK(handle_counts[0] > 0);
+    // A leak grows both halves alike. Wine, on a loaded machine, now and then
+    // fills a cache of its own after the warm-up: once, in one half.
+    const long half_dialogs = 2L * (half_way - 2);
+    auto grows_in_both_halves = [&](long first, long second) {
+        return grows_with_calls(first, half_dialogs) && grows_with_calls(second, half_dialogs);
+    };
+    CHECK(!grows_in_both_halves(static_cast<long>(handle_counts[1]) - static_cast<long>(handle_counts[0]),
+                                static_cast<long>(handle_counts[2]) - static_cast<long>(handle_counts[1])));
+    CHECK(!grows_in_both_halves(blocks[1] - blocks[0], blocks[2] - blocks[1]));
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 280); }

@@ -21,6 +21,13 @@ typedef int(__stdcall* code_fn)(int character);
 typedef int(__stdcall* pair_fn)(int first, int second);
 typedef double(__stdcall* get_fn)(const char* value_name, double default_value);
 typedef int(__stdcall* put_fn)(const char* value_name, double value);
+/* The UTF-16 companions: texts of 16-bit units. */
+typedef unsigned short unit;
+typedef int(__stdcall* wide_text_size_fn)(unit* buffer, int buffer_size);
+typedef int(__stdcall* wide_owner_path_fn)(void* owner, const unit* caption, unit* path);
+typedef int(__stdcall* wide_path_fn)(const unit* path);
+typedef double(__stdcall* wide_get_fn)(const unit* value_name, double default_value);
+typedef int(__stdcall* wide_put_fn)(const unit* value_name, double value);
 
 static char out[65536];
 static dword out_length;
@@ -231,6 +238,60 @@ static void favorites(void) {
     text("\n");
 }
 
+/* The same cases through the UTF-16 companions, with names outside every
+   ANSI code page; texts printed as their units in hex. */
+static void wide_answers(void) {
+    wide_path_fn directory = (wide_path_fn)find("is_a_directory_w");
+    wide_path_fn file = (wide_path_fn)find("is_a_file_w");
+    wide_text_size_fn separator_w = (wide_text_size_fn)find("decimal_pt_w");
+    wide_put_fn put = (wide_put_fn)find("put_kiv_settings_double_w");
+    wide_get_fn get = (wide_get_fn)find("get_kiv_settings_double_w");
+    put_fn put_ansi = (put_fn)find("put_kiv_settings_double");
+    wide_owner_path_fn favorites_w = (wide_owner_path_fn)find("favorites_path_w");
+    static const unit* const paths[] = {(const unit*)L"C:\\", (const unit*)L"C:\\windows\\",
+                                        (const unit*)L"C:\\windows\\win.ini", (const unit*)L"\\\\?\\C:\\",
+                                        (const unit*)L"\\\\?\\C:\\windows\\win.ini",
+                                        (const unit*)L"C:\\\x65E5\x672C", (const unit*)L"C:\\windows\\*.ini"};
+    static unit buffer[260];
+    double back;
+    int i, n;
+    for (i = 0; i < (int)(sizeof paths / sizeof paths[0]); ++i) {
+        for (n = 0; paths[i][n] != 0; ++n) continue;
+        text("probe_w ");
+        bytes(paths[i], n * 2);
+        text(": ");
+        number(directory(paths[i]));
+        number(file(paths[i]));
+        text("\n");
+    }
+    for (i = 0; i < 4; ++i) {
+        static const int sizes[] = {0, 1, 2, 8};
+        fill((char*)buffer, 16, 'G');
+        text("decimal_pt_w size ");
+        number(sizes[i]);
+        text(": ");
+        number(separator_w(buffer, sizes[i]));
+        text(" ");
+        bytes(buffer, 16);
+        text("\n");
+    }
+    line("put_w \\u0100lpha 1.5", put((const unit*)L"\x0100lpha", 1.5));
+    line("put Alpha 2.5", put_ansi("Alpha", 2.5));
+    back = get((const unit*)L"\x0100lpha", -1.0);
+    text("get_w of \\u0100lpha: ");
+    bytes(&back, 8);
+    text("\n");
+    back = get((const unit*)L"Alpha", -1.0);
+    text("get_w of Alpha: ");
+    bytes(&back, 8);
+    text("\n");
+    line("favorites_path_w", favorites_w(0, (const unit*)L"Same answers", buffer));
+    for (n = 0; buffer[n] != 0; ++n) continue;
+    text("favorites folder_w: ");
+    bytes(buffer, n * 2);
+    text("\n");
+}
+
 int main(void) {
     dword written;
     library = LoadLibraryA(first_argument(GetCommandLineA()));
@@ -243,6 +304,7 @@ int main(void) {
         separator();
         settings();
         favorites();
+        wide_answers();
     }
     WriteFile(GetStdHandle((dword)-11), out, out_length, &written, 0);
     return library ? 0 : 1;

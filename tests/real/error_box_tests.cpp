@@ -73,7 +73,7 @@ TEST_CASE("show_error_box: a number without system text shows an empty box") {
 
 TEST_CASE("show_error_box: no owner and no caption give an unowned box with the default title") {
     expect_box("Error", "File not found.", nullptr,
-               [&] { show_error_box(nullptr, nullptr, ERROR_FILE_NOT_FOUND); });
+               [&] { show_error_box<char>(nullptr, nullptr, ERROR_FILE_NOT_FOUND); });
 }
 
 TEST_CASE("show_out_of_memory_box: the system's text for not enough memory, result 0") {

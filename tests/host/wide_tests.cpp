@@ -1,0 +1,425 @@
+// The UTF-16 companions under Wine with names outside any code page: chosen
+// in the real dialogs, probed on the real file system, stored in the real
+// registry. "wide:" and "wide settings:" cases share the suite's prefix;
+// "wide shell folders:", "wide desktop:" and "wide deep desktop:" cases move
+// the user's Favorites, desktop or decimal separator and each run in a prefix
+// of their own. A desktop case runs alone in its process: the shell reads the
+// desktop's folder once, at its first use.
+#include <windows.h>
+#include <commdlg.h>
+#include <shlobj.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "library.h"
+#include "windows_driver.h"
+
+namespace {
+
+const unsigned int multi = OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST;
+const wchar_t* const filter = L"Text files|*.txt|All files|*.*";
+const char* const caption = "Wide test";
+const wchar_t* const wide_caption = L"Wide test";
+const int file_name_box = 0x47c;  // cmb13, in the Explorer-style dialog
+
+// Japanese, Greek, an emoji (a surrogate pair), and a letter whose best-fit
+// ANSI form names another file beside it.
+const wchar_t* const japanese = L"\u65E5\u672C\u8A9E.txt";
+const wchar_t* const greek = L"\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC.txt";
+const wchar_t* const emoji = L"emoji\xD83D\xDE00.txt";
+const wchar_t* const macron = L"\u0100bc.txt";
+const wchar_t* const plain = L"Abc.txt";
+const wchar_t* const katakana_folder = L"C:\\\u30D5\u30A9\u30EB\u30C0";
+
+void make_files(const std::wstring& folder, const std::vector<std::wstring>& names) {
+    CreateDirectoryW(folder.c_str(), nullptr);
+    for (const std::wstring& name : names) {
+        HANDLE f = CreateFileW((folder + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        CloseHandle(f);
+    }
+}
+
+std::wstring units(const wchar_t* p, size_t n) { return std::wstring(p, n); }
+
+// A folder and its names as the dialog's multi-selection has them.
+std::wstring name_list(const std::wstring& folder, const std::vector<std::wstring>& names) {
+    std::wstring list = folder + L'\0';
+    for (const std::wstring& name : names) list += name + L'\0';
+    return list + L'\0';
+}
+
+// UTF-8 for a check's message.
+std::string utf8(const std::wstring& text) {
+    std::string out(text.size() * 4 + 1, '\0');
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0],
+                                static_cast<int>(out.size()), nullptr, nullptr);
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+#define CHECK_WIDE(actual, expected) CHECK_EQ(utf8(actual), utf8(expected))
+
+struct wide_visit {
+    bool opened = false;
+    wchar_t folder_shown[MAX_PATH] = L"";
+    std::wstring typed;  // names to type and confirm; empty cancels
+    const wchar_t* box_caption = nullptr;  // a box titled so is expected
+    message_box_seen box{};
+    bool no_box = false;
+};
+
+// Calls commdlg_open_w while a second thread answers the dialog as visit says.
+int open_dialog_w(wide_visit& visit, unsigned int flags, int start_in_favorites, const wchar_t* initial_dir,
+                  unsigned int size, wchar_t* buffer, int sort_order) {
+    const wchar_t* call_caption = visit.box_caption ? visit.box_caption : wide_caption;
+    person_beside person([&](person_beside& self) {
+        HWND dialog = wait_for_file_dialog("Open", 15000);
+        if (!dialog) return false;
+        visit.opened = true;
+        SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(visit.folder_shown));
+        if (visit.typed.empty()) {
+            press_button(dialog, IDCANCEL);
+        } else {
+            SetDlgItemTextW(dialog, file_name_box, visit.typed.c_str());
+            press_button(dialog, IDOK);
+        }
+        if (visit.box_caption) {
+            visit.box = answer_message_box(visit.box_caption, 10000);
+            return visit.box.found;
+        }
+        visit.no_box = self.no_box_until_return(caption, &visit.box);
+        return true;
+    });
+    int result = dozova().commdlg_open_w(test_owner_window(), call_caption, flags, filter, start_in_favorites,
+                                         initial_dir, size, buffer, sort_order);
+    CHECK(person.finish());
+    if (visit.opened && !visit.box_caption) CHECK(visit.no_box);
+    return result;
+}
+
+// Opens each item of the browser's tree on the way from its root, the
+// desktop, through the given names, and selects the last.
+bool select_in_tree(HWND browser, const std::vector<std::wstring>& names) {
+    HWND tree = FindWindowExW(browser, nullptr, WC_TREEVIEWW, nullptr);
+    if (tree == nullptr) return false;
+    LPARAM item = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    for (const std::wstring& name : names) {
+        SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, item);
+        LPARAM child = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, item);
+        for (; child != 0; child = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, child)) {
+            wchar_t text[MAX_PATH] = L"";
+            TVITEMW query{};
+            query.mask = TVIF_TEXT;
+            query.hItem = reinterpret_cast<HTREEITEM>(child);
+            query.pszText = text;
+            query.cchTextMax = MAX_PATH;
+            SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+            if (name == text) break;
+        }
+        if (child == 0) return false;
+        item = child;
+    }
+    SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, item);
+    return true;
+}
+
+// Presses OK in the folder browser once the folder down the desktop's tree
+// through names is selected (its root, the desktop, without names); box is
+// what came before the call returned, if anything did.
+int browse_desktop(bool wide, wchar_t* wide_path, char* path, message_box_seen* box,
+                   const std::vector<std::wstring>& names = {}) {
+    person_beside person([&](person_beside& self) {
+        HWND browser = wait_for_folder_browser(15000);
+        if (!browser) return false;
+        if (!select_in_tree(browser, names)) {
+            press_button(browser, IDCANCEL);
+            return false;
+        }
+        press_button(browser, IDOK);
+        self.no_box_until_return(caption, box);
+        return true;
+    });
+    int result = wide ? dozova().browse_folder_w(test_owner_window(), wide_caption, wide_path)
+                      : dozova().browse_folder(test_owner_window(), caption, path);
+    CHECK(person.finish());
+    return result;
+}
+
+std::wstring system_text(DWORD code) {
+    wchar_t text[1024] = L"";
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                   MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, 1024, nullptr);
+    return text;
+}
+
+// Creates each folder on the way to path, through its \\?\ form.
+void make_folders(const std::wstring& path) {
+    for (size_t at = path.find(L'\\', 3); ; at = path.find(L'\\', at + 1)) {
+        CreateDirectoryW((L"\\\\?\\" + path.substr(0, at)).c_str(), nullptr);
+        if (at == std::wstring::npos) break;
+    }
+}
+
+const wchar_t* const shell_folders_key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+
+void set_shell_folder(const wchar_t* name, const std::wstring& path) {
+    HKEY key;
+    REQUIRE(RegCreateKeyExW(HKEY_CURRENT_USER, shell_folders_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                            nullptr) == ERROR_SUCCESS);
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                   static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+}
+
+}  // namespace
+
+TEST_CASE("wide: a multi-selection of names outside the code page, in each sort order") {
+    const std::wstring folder = L"C:\\Wide";
+    make_files(folder, {japanese, greek, emoji, macron, plain});
+    // UTF-16 units as unsigned numbers, A-Z folded: a, e, U+0100, U+0395, U+65E5.
+    const std::wstring ascending = name_list(folder, {plain, emoji, macron, greek, japanese});
+    const std::wstring descending = name_list(folder, {japanese, greek, macron, emoji, plain});
+    const std::wstring dialog_order = name_list(folder, {japanese, greek, emoji, macron, plain});
+    std::wstring typed;
+    for (const wchar_t* name : {japanese, greek, emoji, macron, plain}) typed += L"\"" + std::wstring(name) + L"\" ";
+    struct row {
+        int sort_order;
+        const std::wstring& expected;
+    };
+    const row rows[] = {{0, ascending}, {1, descending}, {2, dialog_order}};
+    for (const row& r : rows) {
+        ROW("sort order %d", r.sort_order);
+        static wchar_t buffer[4096];
+        wmemset(buffer, L'x', 4096);
+        wide_visit visit;
+        visit.typed = typed;
+        int result = open_dialog_w(visit, multi, 0, folder.c_str(), 4096, buffer, r.sort_order);
+        REQUIRE(visit.opened);
+        CHECK_EQ(result, 1);
+        CHECK_WIDE(units(buffer, r.expected.size()), r.expected);
+        CHECK_EQ(buffer[r.expected.size()], L'x');
+    }
+}
+
+TEST_CASE("wide: a single choice in a folder outside the code page is the exact path") {
+    // Ābc.txt beside Abc.txt: the ANSI form of the one names the other.
+    make_files(katakana_folder, {japanese, plain, macron, emoji});
+    for (const wchar_t* name : {japanese, plain, macron, emoji}) {
+        ROW("%s", utf8(name).c_str());
+        static wchar_t buffer[1024];
+        wide_visit visit;
+        visit.typed = name;
+        REQUIRE(open_dialog_w(visit, OFN_EXPLORER | OFN_FILEMUSTEXIST, 0, katakana_folder, 1024, buffer, 0) == 1);
+        const std::wstring expected = std::wstring(katakana_folder) + L"\\" + name;
+        CHECK_WIDE(buffer, expected);
+        CHECK_EQ(dozova().is_a_file_w(buffer), 1);
+    }
+}
+
+TEST_CASE("wide: cancel gives 0, an empty buffer and no box") {
+    static wchar_t buffer[1024];
+    wmemset(buffer, L'x', 1024);
+    wide_visit visit;
+    CHECK_EQ(open_dialog_w(visit, multi, 0, L"C:\\Wide", 1024, buffer, 0), 0);
+    CHECK(visit.opened);
+    CHECK_EQ(buffer[0], L'\0');
+    CHECK_EQ(buffer[1], L'x');
+}
+
+TEST_CASE("wide: a multi-selection one unit too long fails with 12291 and writes nothing past the size") {
+    // Wine's W dialog writes the whole list whatever nMaxFile says.
+    make_files(L"C:\\Wide", {japanese, greek});
+    const std::wstring list = name_list(L"C:\\Wide", {japanese, greek});
+    const unsigned int needed = static_cast<unsigned int>(list.size());
+    // The caption of the box is shown whole.
+    const wchar_t* const unicode_caption = L"Wide \u65E5\u672C";
+    for (unsigned int size : {needed, needed - 1, 20u, 5u}) {
+        ROW("%u units for %u", size, needed);
+        wchar_t buffer[200];
+        wmemset(buffer, L'G', 200);
+        wide_visit visit;
+        visit.typed = L"\"" + std::wstring(japanese) + L"\" \"" + greek + L"\"";
+        if (size < needed) visit.box_caption = unicode_caption;
+        int result = open_dialog_w(visit, multi, 0, L"C:\\Wide", size, buffer, 2);
+        REQUIRE(visit.opened);
+        if (size == needed) {
+            CHECK_EQ(result, 1);
+            CHECK_WIDE(units(buffer, needed), list);
+        } else {
+            CHECK_EQ(result, 0);
+            CHECK_EQ(buffer[0], L'\0');
+            REQUIRE(visit.box.found);
+            CHECK_WIDE(visit.box.wide_text, std::wstring(L"CommDlgExtendedError() returned err code 12291"));
+            CHECK_WIDE(visit.box.title, std::wstring(unicode_caption));
+            CHECK(visit.box.error_icon);
+        }
+        CHECK_WIDE(units(buffer + size, 200 - size), std::wstring(200 - size, L'G'));
+    }
+}
+
+TEST_CASE("wide: probes of names outside the code page, of paths past 260 units and of the \\\\?\\ form") {
+    make_files(katakana_folder, {japanese});
+    // C:\LongPaths, five folders of 50 units, then a file: 313 units.
+    std::wstring folder = L"C:\\LongPaths";
+    for (int i = 0; i < 5; ++i) folder += L"\\" + std::wstring(50, static_cast<wchar_t>(L'a' + i));
+    make_folders(folder);
+    const std::wstring file = folder + L"\\" + std::wstring(40, L'f') + L".txt";
+    CloseHandle(CreateFileW((L"\\\\?\\" + file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    REQUIRE(file.size() >= 300);
+    const std::wstring missing = folder + L"\\" + std::wstring(40, L'm') + L".txt";
+    struct row {
+        std::wstring path;
+        int directory, regular_file;
+    };
+    const row rows[] = {
+        {std::wstring(katakana_folder) + L"\\" + japanese, 0, 1},
+        {katakana_folder, 1, 0},
+        {std::wstring(katakana_folder) + L"\\", 1, 0},
+        {file, 0, 1},
+        {L"\\\\?\\" + file, 0, 1},
+        {folder, 1, 0},
+        {folder + L"\\", 1, 0},
+        {L"\\\\?\\" + folder, 1, 0},
+        {L"\\\\?\\" + folder + L"\\", 1, 0},
+        {missing, 0, 0},
+        {L"\\\\?\\" + missing, 0, 0},
+        {L"\\\\?\\C:\\", 1, 0},
+        {L"\\\\?\\C:", 0, 0},
+        {L"\\\\?\\C:\\*", 0, 0},
+        {folder + L"\\*", 0, 0},
+        {L"C:\\", 1, 0},
+    };
+    for (const row& r : rows) {
+        ROW("%s (%u units)", utf8(r.path.substr(0, 40)).c_str(), static_cast<unsigned>(r.path.size()));
+        // The probes take const text and leave it as it was.
+        const std::wstring before = r.path;
+        CHECK_EQ(dozova().is_a_directory_w(r.path.c_str()), r.directory);
+        CHECK_EQ(dozova().is_a_file_w(r.path.c_str()), r.regular_file);
+        CHECK_WIDE(r.path, before);
+    }
+    CHECK_EQ(dozova().is_a_file_w(nullptr), 0);
+    CHECK_EQ(dozova().is_a_directory_w(nullptr), 0);
+}
+
+TEST_CASE("wide settings: a name outside the code page is its own value, its best-fit neighbour another") {
+    const std::wstring macron_name = L"\u0100lpha";
+    CHECK_EQ(dozova().put_kiv_settings_double_w(macron_name.c_str(), 1.5), -1);
+    CHECK_EQ(dozova().put_kiv_settings_double("Alpha", 2.5), -1);
+    CHECK_EQ(dozova().get_kiv_settings_double_w(macron_name.c_str(), 0.0), 1.5);
+    CHECK_EQ(dozova().get_kiv_settings_double("Alpha", 0.0), 2.5);
+    // A name the code page has is the same value through both.
+    CHECK_EQ(dozova().get_kiv_settings_double_w(L"Alpha", 0.0), 2.5);
+    CHECK_EQ(dozova().put_kiv_settings_double_w(L"\u0101", 3.5), -1);
+    CHECK_EQ(dozova().put_kiv_settings_double_w(L"\u0102", 4.5), -1);
+    CHECK_EQ(dozova().get_kiv_settings_double_w(L"\u0101", 0.0), 3.5);
+    CHECK_EQ(dozova().get_kiv_settings_double_w(L"\u0102", 0.0), 4.5);
+
+    HKEY key;
+    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings", 0,
+                          KEY_QUERY_VALUE | KEY_SET_VALUE, &key) == ERROR_SUCCESS);
+    double stored = 0;
+    DWORD type = 0, size = sizeof stored;
+    CHECK_EQ(RegQueryValueExW(key, macron_name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size),
+             ERROR_SUCCESS);
+    CHECK_EQ(type, static_cast<DWORD>(REG_BINARY));
+    CHECK_EQ(size, 8u);
+    CHECK_EQ(stored, 1.5);
+    for (const wchar_t* name : {macron_name.c_str(), L"Alpha", L"\u0101", L"\u0102"}) RegDeleteValueW(key, name);
+    RegCloseKey(key);
+}
+
+TEST_CASE("wide settings: a name may have 16,383 units and no more") {
+    const std::wstring longest(16383, L'\u0100');
+    CHECK_EQ(dozova().put_kiv_settings_double_w(L"", 7.5), -1);
+    CHECK_EQ(dozova().put_kiv_settings_double_w(longest.c_str(), 8.5), -1);
+    CHECK_EQ(dozova().get_kiv_settings_double_w(longest.c_str(), 0.0), 8.5);
+    // Wine wraps a name of 65,536 units round to the unnamed value.
+    for (size_t length : {16384u, 65536u}) {
+        ROW("%u units", static_cast<unsigned>(length));
+        const std::wstring too_long(length, L'\u0100');
+        CHECK_EQ(dozova().put_kiv_settings_double_w(too_long.c_str(), 9.5), 0);
+        CHECK_EQ(dozova().get_kiv_settings_double_w(too_long.c_str(), -1.0), -1.0);
+    }
+    CHECK_EQ(dozova().get_kiv_settings_double_w(nullptr, 0.0), 7.5);
+    HKEY key;
+    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings", 0,
+                          KEY_SET_VALUE, &key) == ERROR_SUCCESS);
+    RegDeleteValueW(key, longest.c_str());
+    RegDeleteValueW(key, L"");
+    RegCloseKey(key);
+}
+
+TEST_CASE("wide shell folders: Favorites outside the code page, found and started in") {
+    const std::wstring favorites = L"C:\\\u304A\u6C17\u306B\u5165\u308A";
+    CreateDirectoryW(favorites.c_str(), nullptr);
+    set_shell_folder(L"Favorites", favorites);
+    wchar_t path[MAX_PATH];
+    wmemset(path, L'G', MAX_PATH);
+    REQUIRE(dozova().favorites_path_w(test_owner_window(), wide_caption, path) == 1);
+    CHECK_WIDE(path, favorites);
+    CHECK_EQ(path[favorites.size() + 1], L'G');
+
+    static wchar_t buffer[1024];
+    wide_visit visit;
+    open_dialog_w(visit, multi, 1, L"C:\\", 1024, buffer, 0);
+    REQUIRE(visit.opened);
+    CHECK_WIDE(visit.folder_shown, favorites);
+}
+
+TEST_CASE("wide desktop: the folder browser gives a folder outside the code page") {
+    make_files(katakana_folder, {});
+    set_shell_folder(L"Desktop", katakana_folder);
+    wchar_t path[MAX_PATH];
+    message_box_seen box{};
+    CHECK_EQ(browse_desktop(true, path, nullptr, &box), 1);
+    CHECK(!box.found);
+    CHECK_WIDE(path, std::wstring(katakana_folder));
+}
+
+TEST_CASE("wide deep desktop: a chosen folder past 259 units fails in both widths, as on Windows") {
+    // Wine cuts such a path to 259 units and reports success. The folder is
+    // reached through the desktop's own folder in the browser's tree, whose
+    // items Wine lists only inside folders of fewer than 260 units.
+    wchar_t desktop[MAX_PATH];
+    REQUIRE(SHGetSpecialFolderPathW(nullptr, desktop, CSIDL_DESKTOPDIRECTORY, TRUE));
+    std::wstring folder = desktop;
+    std::vector<std::wstring> names;
+    for (int i = 0; i < 5; ++i) {
+        names.push_back(std::wstring(50, static_cast<wchar_t>(L'k' + i)));
+        folder += L"\\" + names.back();
+    }
+    make_folders(folder);
+    REQUIRE(folder.size() >= MAX_PATH);
+    for (bool wide : {true, false}) {
+        ROW("%s", wide ? "browse_folder_w" : "browse_folder");
+        wchar_t wide_path[MAX_PATH];
+        char path[MAX_PATH];
+        wmemset(wide_path, L'G', MAX_PATH);
+        memset(path, 'G', MAX_PATH);
+        message_box_seen box{};
+        CHECK_EQ(browse_desktop(wide, wide_path, path, &box, names), 0);
+        CHECK(wide ? wide_path[0] == L'\0' : path[0] == '\0');
+        REQUIRE(box.found);
+        CHECK(box.error_icon);
+        CHECK_WIDE(box.wide_text, system_text(ERROR_FILENAME_EXCED_RANGE));
+    }
+}
+
+TEST_CASE("wide shell folders: the user's own separator U+066B") {
+    REQUIRE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"\u066B"));
+    wchar_t buffer[8];
+    wmemset(buffer, L'G', 8);
+    CHECK_EQ(dozova().decimal_pt_w(buffer, 8), 2);
+    CHECK_WIDE(units(buffer, 3), std::wstring(L"\u066B\0G", 3));
+    CHECK_EQ(dozova().decimal_pt_w(buffer, 0), 2);
+    wmemset(buffer, L'G', 8);
+    CHECK_EQ(dozova().decimal_pt_w(buffer, 1), 0);
+    CHECK_EQ(buffer[0], L'\0');
+    CHECK_EQ(buffer[1], L'G');
+    CHECK_EQ(dozova().decimal_pt_w(nullptr, 8), 0);
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 280); }
