@@ -52,6 +52,9 @@ void check(const uint8_t* data, size_t size) {
     if (is_share_root(text) != share_root_by_rule(p)) abort();
     std::basic_string<C> rest = n >= 2 && p[1] == C(':') ? p.substr(2) : p;
     if (rest_names_root(text) != (rest.empty() || (rest.size() == 1 && separator(rest[0])))) abort();
+    bool prefixed = n >= 4 && p[0] == C('\\') && p[1] == C('\\') && p[2] == C('?') && p[3] == C('\\');
+    if (long_path_rest(text) != text + (prefixed ? 4 : 0)) abort();
+    if (is_drive_root(text) != (n == 3 && letter && p[1] == C(':') && p[2] == C('\\'))) abort();
     free(text);
 }
 
