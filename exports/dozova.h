@@ -1,5 +1,5 @@
-/* dozova.dll (32-bit hosts) and dozova64.dll (64-bit hosts): file-open dialog,
-   folder browser, Favorites folder, path probes, character tests, decimal
+/* dozova.dll (32-bit hosts) and dozova64.dll (64-bit hosts): file-open and
+   file-save dialogs, colour chooser, folder browser, Favorites folder, path probes, character tests, decimal
    separator, numeric settings and version text. Texts are NUL-terminated
    ANSI, or UTF-16 in the _w companions; buffers belong to the caller. Link with dozova.lib or dozova64.lib
    (MSVC), libdozova.a or libdozova64.a (mingw-w64), or load the DLL and find
@@ -9,8 +9,8 @@
 #define DOZOVA_H
 
 #include <windows.h>
-/* The OFN_* option bits of commdlg_open; windows.h leaves this header out
-   under WIN32_LEAN_AND_MEAN. */
+/* The OFN_* and CC_* option bits of the dialogs; windows.h leaves this
+   header out under WIN32_LEAN_AND_MEAN. */
 #include <commdlg.h>
 
 #ifdef __cplusplus
@@ -111,6 +111,28 @@ DOZOVA_API int DOZOVA_CALL is_a_directory_w(const WCHAR* path);
 DOZOVA_API int DOZOVA_CALL is_a_file_w(const WCHAR* path);
 DOZOVA_API int DOZOVA_CALL put_kiv_settings_double_w(const WCHAR* value_name, double value);
 
+/* The save dialog: as commdlg_open for the owner, caption, option bits
+   (passed unchanged: add OFN_OVERWRITEPROMPT for the replace prompt), filter,
+   start folder and buffer, with file_buffer holding the proposed file name on
+   entry ("" for none) and the chosen full path on return. default_extension
+   (may be null; "txt", without the full stop) is added by the dialog when the
+   user types none. The filter the user chose last is chosen again. 1 on a
+   choice; 0 on cancel or failure, with an empty file_buffer. */
+DOZOVA_API int DOZOVA_CALL commdlg_save(HWND owner, const char* caption, unsigned int flags, const char* filter,
+                                        int start_in_favorites, const char* initial_dir,
+                                        const char* default_extension, unsigned int file_buffer_size,
+                                        char* file_buffer);
+DOZOVA_API int DOZOVA_CALL commdlg_save_w(HWND owner, const WCHAR* caption, unsigned int flags,
+                                          const WCHAR* filter, int start_in_favorites, const WCHAR* initial_dir,
+                                          const WCHAR* default_extension, unsigned int file_buffer_size,
+                                          WCHAR* file_buffer);
+
+/* The colour chooser, starting at *color (CC_RGBINIT is added to flags, the
+   CC_* bits), with the 16 custom colours the user mixed kept from call to
+   call. 1 with the chosen colour in *color; 0 on cancel or failure (after the
+   dialog error box), or for a null color, with *color unchanged. */
+DOZOVA_API int DOZOVA_CALL choose_color(HWND owner, const char* caption, unsigned int flags, COLORREF* color);
+
 /* The exports as pointers, for hosts that load the DLL at run time:
    dozova_version_fn v = (dozova_version_fn)GetProcAddress(module, "dozova_version"); */
 typedef int(DOZOVA_CALL* dozova_version_fn)(char* buffer, int buffer_size);
@@ -139,6 +161,15 @@ typedef double(DOZOVA_CALL* get_kiv_settings_double_w_fn)(const WCHAR* value_nam
 typedef int(DOZOVA_CALL* is_a_directory_w_fn)(const WCHAR* path);
 typedef int(DOZOVA_CALL* is_a_file_w_fn)(const WCHAR* path);
 typedef int(DOZOVA_CALL* put_kiv_settings_double_w_fn)(const WCHAR* value_name, double value);
+typedef int(DOZOVA_CALL* choose_color_fn)(HWND owner, const char* caption, unsigned int flags, COLORREF* color);
+typedef int(DOZOVA_CALL* commdlg_save_fn)(HWND owner, const char* caption, unsigned int flags, const char* filter,
+                                          int start_in_favorites, const char* initial_dir,
+                                          const char* default_extension, unsigned int file_buffer_size,
+                                          char* file_buffer);
+typedef int(DOZOVA_CALL* commdlg_save_w_fn)(HWND owner, const WCHAR* caption, unsigned int flags,
+                                            const WCHAR* filter, int start_in_favorites, const WCHAR* initial_dir,
+                                            const WCHAR* default_extension, unsigned int file_buffer_size,
+                                            WCHAR* file_buffer);
 
 #ifdef __cplusplus
 }

@@ -18,6 +18,7 @@ Attribute VB_Name = "dozova"
 Option Explicit
 
 Public Const DOZOVA_OFN_READONLY As Long = &H1
+Public Const DOZOVA_OFN_OVERWRITEPROMPT As Long = &H2
 Public Const DOZOVA_OFN_HIDEREADONLY As Long = &H4
 Public Const DOZOVA_OFN_NOCHANGEDIR As Long = &H8
 Public Const DOZOVA_OFN_ALLOWMULTISELECT As Long = &H200
@@ -31,6 +32,14 @@ Public Const DOZOVA_SORT_NONE As Long = 2
 
 ' OpenFiles' option bits when none are given.
 Public Const DOZOVA_OPEN_FLAGS As Long = DOZOVA_OFN_FILEMUSTEXIST Or DOZOVA_OFN_HIDEREADONLY
+' DozovaSaveFile's: ask before replacing a file, in a folder that exists.
+Public Const DOZOVA_SAVE_FLAGS As Long = DOZOVA_OFN_OVERWRITEPROMPT Or DOZOVA_OFN_PATHMUSTEXIST Or DOZOVA_OFN_HIDEREADONLY
+
+' The colour chooser's option bits.
+Public Const DOZOVA_CC_FULLOPEN As Long = &H2
+Public Const DOZOVA_CC_PREVENTFULLOPEN As Long = &H4
+Public Const DOZOVA_CC_SOLIDCOLOR As Long = &H80
+Public Const DOZOVA_CC_ANYCOLOR As Long = &H100
 
 Private Const MAX_PATH As Long = 260
 
@@ -62,6 +71,10 @@ Private Const MAX_PATH As Long = 260
         Public Declare PtrSafe Function is_a_directory_w Lib "dozova64.dll" (ByVal path As LongPtr) As Long
         Public Declare PtrSafe Function is_a_file_w Lib "dozova64.dll" (ByVal path As LongPtr) As Long
         Public Declare PtrSafe Function put_kiv_settings_double_w Lib "dozova64.dll" (ByVal value_name As LongPtr, ByVal value As Double) As Long
+        ' The save dialog and the colour chooser.
+        Public Declare PtrSafe Function choose_color Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByRef color As Long) As Long
+        Public Declare PtrSafe Function commdlg_save Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByVal filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
+        Public Declare PtrSafe Function commdlg_save_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal flags As Long, ByVal filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
     #Else
         Private Const DOZOVA_FILE As String = "dozova.dll"
         Public Declare PtrSafe Function dozova_version Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
@@ -86,6 +99,10 @@ Private Const MAX_PATH As Long = 260
         Public Declare PtrSafe Function is_a_directory_w Lib "dozova.dll" (ByVal path As LongPtr) As Long
         Public Declare PtrSafe Function is_a_file_w Lib "dozova.dll" (ByVal path As LongPtr) As Long
         Public Declare PtrSafe Function put_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As LongPtr, ByVal value As Double) As Long
+        ' The save dialog and the colour chooser.
+        Public Declare PtrSafe Function choose_color Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByRef color As Long) As Long
+        Public Declare PtrSafe Function commdlg_save Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByVal filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
+        Public Declare PtrSafe Function commdlg_save_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal flags As Long, ByVal filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
     #End If
 #Else
     ' VB6 and VBA before Office 2010: 32-bit only.
@@ -113,6 +130,10 @@ Private Const MAX_PATH As Long = 260
     Public Declare Function is_a_directory_w Lib "dozova.dll" (ByVal path As Long) As Long
     Public Declare Function is_a_file_w Lib "dozova.dll" (ByVal path As Long) As Long
     Public Declare Function put_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As Long, ByVal value As Double) As Long
+    ' The save dialog and the colour chooser.
+    Public Declare Function choose_color Lib "dozova.dll" (ByVal owner As Long, ByVal caption As String, ByVal flags As Long, ByRef color As Long) As Long
+    Public Declare Function commdlg_save Lib "dozova.dll" (ByVal owner As Long, ByVal caption As String, ByVal flags As Long, ByVal filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
+    Public Declare Function commdlg_save_w Lib "dozova.dll" (ByVal owner As Long, ByVal caption As Long, ByVal flags As Long, ByVal filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal default_extension As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long) As Long
 #End If
 
 ' The text up to its first NUL.
@@ -231,4 +252,49 @@ End Function
 
 Public Function LoadNumber(ByVal name As String, ByVal defaultValue As Double) As Double
     LoadNumber = get_kiv_settings_double_w(StrPtr(name), defaultValue)
+End Function
+
+' The save dialog. Returns the chosen full path, or "" when the user
+' cancelled or the dialog failed (after its error box). suggestedName is the
+' file name proposed to the user; defaultExtension ("txt", without the full
+' stop) is added when the user types none. flags are added to
+' DOZOVA_OFN_EXPLORER; by default DOZOVA_SAVE_FLAGS, which asks before a file
+' is replaced. bufferSize is the characters the path may take.
+#If VBA7 Then
+Public Function DozovaSaveFile(ByVal owner As LongPtr, ByVal caption As String, ByVal filter As String, _
+                               Optional ByVal suggestedName As String = "", _
+                               Optional ByVal defaultExtension As String = "", _
+                               Optional ByVal initialDir As String = "", _
+                               Optional ByVal flags As Long = DOZOVA_SAVE_FLAGS, _
+                               Optional ByVal bufferSize As Long = 32768) As String
+    Dim extension As LongPtr
+#Else
+Public Function DozovaSaveFile(ByVal owner As Long, ByVal caption As String, ByVal filter As String, _
+                               Optional ByVal suggestedName As String = "", _
+                               Optional ByVal defaultExtension As String = "", _
+                               Optional ByVal initialDir As String = "", _
+                               Optional ByVal flags As Long = DOZOVA_SAVE_FLAGS, _
+                               Optional ByVal bufferSize As Long = 32768) As String
+    Dim extension As Long
+#End If
+    Dim buffer As String
+    If Len(suggestedName) >= bufferSize Then suggestedName = ""
+    If Len(defaultExtension) > 0 Then extension = StrPtr(defaultExtension)
+    buffer = suggestedName & String$(bufferSize + 1 - Len(suggestedName), vbNullChar)
+    If commdlg_save_w(owner, StrPtr(caption), flags Or DOZOVA_OFN_EXPLORER, StrPtr(filter), 0, StrPtr(initialDir), _
+                      extension, bufferSize, StrPtr(buffer)) <> 0 Then DozovaSaveFile = UpToNul(buffer)
+End Function
+
+' The colour chooser, starting at chosenColor (an RGB value, as RGB(r, g, b)
+' gives). True with the user's colour in chosenColor; False, chosenColor as it
+' was, when the user cancelled or after the error box. The custom colours the
+' user mixes are there at the next call.
+#If VBA7 Then
+Public Function DozovaChooseColor(ByVal owner As LongPtr, ByVal caption As String, ByRef chosenColor As Long, _
+                                  Optional ByVal flags As Long = 0) As Boolean
+#Else
+Public Function DozovaChooseColor(ByVal owner As Long, ByVal caption As String, ByRef chosenColor As Long, _
+                                  Optional ByVal flags As Long = 0) As Boolean
+#End If
+    DozovaChooseColor = choose_color(owner, caption, flags, chosenColor) <> 0
 End Function

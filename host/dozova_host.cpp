@@ -37,6 +37,8 @@ const char usage[] =
     "commands:\n"
     "  version                 the library's version text\n"
     "  open [OPTIONS]          the file-open dialog; prints the folder and each name\n"
+    "  save [OPTIONS]          the save dialog; prints the chosen path\n"
+    "  color [OPTIONS]         the colour chooser; prints the chosen colour as RRGGBB\n"
     "  browse [--caption TEXT] the folder browser; prints the chosen folder\n"
     "  favorites               the Favorites folder\n"
     "  is-dir PATH             yes when PATH is an existing directory\n"
@@ -74,6 +76,19 @@ const command_help helps[] = {
      "  --flags HEX     OFN_* bits to add to OFN_EXPLORER | OFN_FILEMUSTEXIST\n"
      "  --size UNITS    the file buffer's size in bytes (UTF-16 units with --wide), 8192 by default\n"
      "  --caption TEXT  title of error boxes, \"dozova-host\" by default\n"},
+    {"save", -1,
+     "usage: dozova-host [--wide] save [--filter TEXT] [--name NAME] [--ext EXT] [--dir FOLDER]\n"
+     "                        [--favorites] [--flags HEX] [--size UNITS] [--caption TEXT]\n"
+     "Shows the save dialog and prints the chosen path.\n"
+     "  --name NAME     the file name proposed to the user\n"
+     "  --ext EXT       the extension added when the user types none (\"txt\")\n"
+     "  --flags HEX     OFN_* bits to add to OFN_EXPLORER (2: ask before replacing a file)\n"
+     "  --filter, --dir, --favorites, --size, --caption: as for open\n"},
+    {"color", -1,
+     "usage: dozova-host color [--rgb RRGGBB] [--flags HEX] [--caption TEXT]\n"
+     "Shows the colour chooser, starting at RRGGBB (000000 by default), and prints the\n"
+     "chosen colour as RRGGBB.\n"
+     "  --flags HEX     CC_* bits (2: the full dialog with its custom colours)\n"},
     {"browse", -1,
      "usage: dozova-host [--wide] browse [--caption TEXT]\nShows the folder browser and prints the chosen folder.\n"},
     {"favorites", -1, "usage: dozova-host [--wide] favorites [--caption TEXT]\nPrints the user's Favorites folder.\n"},
@@ -158,6 +173,7 @@ struct text_exports;
 template <>
 struct text_exports<char> {
     static commdlg_open_fn open() { return EXPORT(commdlg_open); }
+    static commdlg_save_fn save() { return EXPORT(commdlg_save); }
     static browse_folder_fn path_dialog(bool browse) {
         return browse ? EXPORT(browse_folder) : EXPORT(favorites_path);
     }
@@ -173,6 +189,7 @@ struct text_exports<char> {
 template <>
 struct text_exports<wchar_t> {
     static commdlg_open_w_fn open() { return EXPORT(commdlg_open_w); }
+    static commdlg_save_w_fn save() { return EXPORT(commdlg_save_w); }
     static browse_folder_w_fn path_dialog(bool browse) {
         return browse ? EXPORT(browse_folder_w) : EXPORT(favorites_path_w);
     }
@@ -225,10 +242,16 @@ int yes_no(int answer) {
     return answer ? 0 : 1;
 }
 
+// The options of open and save: save's take a proposed name and extension,
+// and its bits start from OFN_EXPLORER alone.
 struct open_request {
+    bool saving = false;
     std::wstring filter = L"Text files|*.txt|All files|*.*";
     bool has_dir = false;
     std::wstring dir;
+    std::wstring name;
+    bool has_extension = false;
+    std::wstring extension;
     std::wstring caption = L"dozova-host";
     unsigned int flags = OFN_EXPLORER | OFN_FILEMUSTEXIST;
     int sort_order = 0;
@@ -237,9 +260,14 @@ struct open_request {
 };
 
 int parse_open(int argc, wchar_t** argv, open_request* r) {
+    if (r->saving) r->flags = OFN_EXPLORER;
     for (int i = 0; i < argc; ++i) {
         const std::wstring a = argv[i];
-        if (a == L"--multi") {
+        if (r->saving && (a == L"--name" || a == L"--ext")) {
+            if (i + 1 >= argc) return bad("missing value for ", a);
+            if (a == L"--name") r->name = argv[++i];
+            else r->has_extension = true, r->extension = argv[++i];
+        } else if (!r->saving && a == L"--multi") {
             r->flags |= OFN_ALLOWMULTISELECT;
         } else if (a == L"--favorites") {
             r->favorites = 1;
@@ -267,7 +295,7 @@ int parse_open(int argc, wchar_t** argv, open_request* r) {
                     return bad("--size takes a number from 1 to 16777216, not ", v);
             }
         } else {
-            return bad("unknown option for open: ", a);
+            return bad(r->saving ? "unknown option for save: " : "unknown option for open: ", a);
         }
     }
     return 0;
@@ -280,9 +308,17 @@ int run_open(const open_request& r) {
     const auto filter = as_argument(r.filter, C());
     const auto dir = as_argument(r.dir, C());
     const auto caption = as_argument(r.caption, C());
-    int result = text_exports<C>::open()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
-                                         r.has_dir ? dir.c_str() : nullptr, static_cast<unsigned int>(r.size),
-                                         buffer.data(), r.sort_order);
+    const auto name = as_argument(r.name, C());
+    const auto extension = as_argument(r.extension, C());
+    if (name.size() >= r.size) return bad("--name is longer than --size allows");
+    std::copy(name.begin(), name.end(), buffer.begin());
+    const C* start = r.has_dir ? dir.c_str() : nullptr;
+    int result = r.saving ? text_exports<C>::save()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
+                                                    start, r.has_extension ? extension.c_str() : nullptr,
+                                                    static_cast<unsigned int>(r.size), buffer.data())
+                          : text_exports<C>::open()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
+                                                    start, static_cast<unsigned int>(r.size), buffer.data(),
+                                                    r.sort_order);
     if (!result) {
         err(L"no file chosen");
         return 1;
@@ -338,6 +374,40 @@ int run_text_command(const std::string& command, wchar_t** args, double number) 
     return written == -1 ? 0 : 1;
 }
 
+int run_color(int argc, wchar_t** argv) {
+    std::wstring caption = L"dozova-host";
+    unsigned long rgb = 0;
+    unsigned int flags = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::wstring a = argv[i];
+        if ((a == L"--rgb" || a == L"--flags" || a == L"--caption") && i + 1 < argc) {
+            const wchar_t* v = argv[++i];
+            if (a == L"--caption") {
+                caption = v;
+                continue;
+            }
+            wchar_t* end = nullptr;
+            unsigned long bits = wcstoul(v, &end, 16);
+            if (end == v || *end != L'\0') return bad("takes hexadecimal digits, not ", v);
+            if (a == L"--rgb" && bits > 0xFFFFFF) return bad("--rgb takes RRGGBB, not ", v);
+            if (a == L"--rgb") rgb = bits;
+            else flags = static_cast<unsigned int>(bits);
+        } else {
+            return bad("unknown option for color: ", a);
+        }
+    }
+    if (!load_library()) return 2;
+    COLORREF color = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    if (!EXPORT(choose_color)(nullptr, narrowed(caption, CP_ACP).c_str(), flags, &color)) {
+        err(L"no colour chosen");
+        return 1;
+    }
+    wchar_t text[8];
+    swprintf(text, 8, L"%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+    out(text);
+    return 0;
+}
+
 int expect_arguments(int argc, int wanted, const std::wstring& command) {
     if (argc < wanted) return bad("too few arguments for ", command);
     if (argc > wanted) return bad("too many arguments for ", command);
@@ -369,11 +439,13 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
 
-    if (command == "open") {
+    if (command == "open" || command == "save") {
         open_request request;
+        request.saving = command == "save";
         if (int status = parse_open(rest, args, &request)) return status;
         return wide ? run_open<wchar_t>(request) : run_open<char>(request);
     }
+    if (command == "color") return run_color(rest, args);
     if (command == "browse" || command == "favorites") {
         bool browse = command == "browse";
         return wide ? run_path_dialog<wchar_t>(browse, rest, args) : run_path_dialog<char>(browse, rest, args);

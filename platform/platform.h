@@ -42,6 +42,9 @@ int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LP
 // x86-64; the W record has the same size).
 BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record);
 BOOL GetOpenFileNameW(OPENFILENAME_NT4W* record);
+BOOL GetSaveFileNameA(OPENFILENAME_NT4A* record);
+BOOL GetSaveFileNameW(OPENFILENAME_NT4W* record);
+BOOL ChooseColorA(CHOOSECOLORA* chooser);
 DWORD CommDlgExtendedError();
 
 // SHELL32

@@ -63,6 +63,13 @@ BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record) {
 BOOL GetOpenFileNameW(OPENFILENAME_NT4W* record) {
     return ::GetOpenFileNameW(reinterpret_cast<OPENFILENAMEW*>(record));
 }
+BOOL GetSaveFileNameA(OPENFILENAME_NT4A* record) {
+    return ::GetSaveFileNameA(reinterpret_cast<OPENFILENAMEA*>(record));
+}
+BOOL GetSaveFileNameW(OPENFILENAME_NT4W* record) {
+    return ::GetSaveFileNameW(reinterpret_cast<OPENFILENAMEW*>(record));
+}
+BOOL ChooseColorA(CHOOSECOLORA* chooser) { return ::ChooseColorA(chooser); }
 DWORD CommDlgExtendedError() { return ::CommDlgExtendedError(); }
 
 HRESULT SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* item_list) {

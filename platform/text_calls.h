@@ -21,6 +21,7 @@ struct text_calls<char> {
     static constexpr auto drive_type = platform::GetDriveTypeA;
     static constexpr auto locale_info = platform::GetLocaleInfoA;
     static constexpr auto open_file_name = platform::GetOpenFileNameA;
+    static constexpr auto save_file_name = platform::GetSaveFileNameA;
     static constexpr auto path_from_item_list = platform::SHGetPathFromIDListA;
     static constexpr auto browse_for_folder = platform::SHBrowseForFolderA;
     static constexpr auto open_key = platform::RegOpenKeyExA;
@@ -42,6 +43,7 @@ struct text_calls<wchar_t> {
     static constexpr auto drive_type = platform::GetDriveTypeW;
     static constexpr auto locale_info = platform::GetLocaleInfoW;
     static constexpr auto open_file_name = platform::GetOpenFileNameW;
+    static constexpr auto save_file_name = platform::GetSaveFileNameW;
     static constexpr auto path_from_item_list = platform::SHGetPathFromIDListW;
     static constexpr auto browse_for_folder = platform::SHBrowseForFolderW;
     static constexpr auto open_key = platform::RegOpenKeyExW;

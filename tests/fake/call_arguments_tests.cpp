@@ -219,8 +219,23 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::RegQueryValueExW, "type", pointer(nullptr)},
           {fake::RegQueryValueExW, "size", number(8)}}},
     };
+    static COLORREF color = RGB(1, 2, 3);
+    const std::vector<main_path> later_dialogs = {
+        {"commdlg_save",
+         [] { commdlg_save(owner(), caption, OFN_EXPLORER, "A|*.a", 0, "C:\\", "txt", sizeof file_buffer, file_buffer); },
+         {{fake::heap_alloc, "size", number(7)},
+          {fake::GetSaveFileNameA, "struct_size", number(sizeof(void*) == 8 ? 136 : 76)}}},
+        {"commdlg_save_w",
+         [] { commdlg_save_w(owner(), wide_caption, OFN_EXPLORER, L"A|*.a", 0, L"C:\\", L"txt", 1024, wide_file_buffer); },
+         {{fake::heap_alloc, "size", number((1024 + 32768) * sizeof(wchar_t))},
+          {fake::GetSaveFileNameW, "struct_size", number(sizeof(void*) == 8 ? 136 : 76)}}},
+        {"choose_color", [] { choose_color(owner(), caption, CC_FULLOPEN, &color); },
+         {{fake::ChooseColorA, "struct_size", number(sizeof(void*) == 8 ? 72 : 36)},
+          {fake::ChooseColorA, "flags", number(CC_FULLOPEN | CC_RGBINIT)}}},
+    };
     std::vector<main_path> all = paths;
     all.insert(all.end(), wide_paths.begin(), wide_paths.end());
+    all.insert(all.end(), later_dialogs.begin(), later_dialogs.end());
     for (const main_path& path : all) {
         fresh_process();
         path.run();

@@ -8,7 +8,7 @@
 
 #include "check.h"
 #include "dialogs/favorites.h"
-#include "dialogs/file_open.h"
+#include "dialogs/file_dialog.h"
 #include "dialogs/file_selection.h"
 #include "exports/dozova.h"
 #include "fake_platform.h"
@@ -247,6 +247,8 @@ TEST_CASE("commdlg_open: the record on first use, and what reaches the dialog") 
     CHECK(seen.title_null);
     CHECK_EQ(seen.flags, flags);
     CHECK(seen.rest_zero);
+    CHECK(seen.default_extension_null);
+    CHECK(!seen.saving);
     CHECK_EQ(fake::calls(fake::heap_zero_alloc), 1);
     CHECK(only_kept_state_held());
 }

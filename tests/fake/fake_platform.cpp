@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <set>
 
 #include <cderr.h>
@@ -24,6 +25,9 @@ struct state {
     std::vector<seen_record> dialogs;
     std::vector<dialog_answer> answers;
     size_t next_answer = 0;
+    std::vector<seen_chooser> choosers;
+    std::vector<chooser_answer> chooser_answers;
+    size_t next_chooser_answer = 0;
     DWORD extended_error = 0;
     std::string shell_path = "C:\\users\\fake\\Favorites";
     DWORD path_conversion_error = ERROR_PATH_NOT_FOUND;
@@ -174,6 +178,11 @@ void answer_dialogs(const std::vector<dialog_answer>& answers) {
     now().next_answer = 0;
 }
 void set_extended_error(DWORD code) { now().extended_error = code; }
+const std::vector<seen_chooser>& choosers_seen() { return now().choosers; }
+void answer_choosers(const std::vector<chooser_answer>& answers) {
+    now().chooser_answers = answers;
+    now().next_chooser_answer = 0;
+}
 void set_shell_path(const std::string& path) { now().shell_path = path; }
 void set_path_conversion_error(DWORD error) { now().path_conversion_error = error; }
 void set_ole_status(HRESULT status) { now().ole_status = status; }
@@ -382,9 +391,11 @@ BOOL open_file_name(call_id id, Record* r) {
     seen.initial_dir = kept(r->lpstrInitialDir);
     seen.title_null = r->lpstrTitle == nullptr;
     seen.flags = r->Flags;
-    seen.rest_zero = r->lpstrFileTitle == nullptr && r->nMaxFileTitle == 0 &&
-                     r->lpstrDefExt == nullptr && r->lCustData == 0 && r->lpfnHook == nullptr &&
-                     r->lpTemplateName == nullptr;
+    seen.saving = id == fake::GetSaveFileNameA || id == fake::GetSaveFileNameW;
+    seen.default_extension_null = r->lpstrDefExt == nullptr;
+    seen.default_extension = kept(r->lpstrDefExt);
+    seen.rest_zero = r->lpstrFileTitle == nullptr && r->nMaxFileTitle == 0 && r->lCustData == 0 &&
+                     r->lpfnHook == nullptr && r->lpTemplateName == nullptr;
     s.dialogs.push_back(seen);
     if (failing(id, {{"struct_size", number(r->lStructSize)}})) {
         s.extended_error = CDERR_DIALOGFAILURE;
@@ -562,6 +573,30 @@ int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LP
 
 BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record) { return open_file_name<char>(fake::GetOpenFileNameA, record); }
 BOOL GetOpenFileNameW(OPENFILENAME_NT4W* record) { return open_file_name<wchar_t>(fake::GetOpenFileNameW, record); }
+BOOL GetSaveFileNameA(OPENFILENAME_NT4A* record) { return open_file_name<char>(fake::GetSaveFileNameA, record); }
+BOOL GetSaveFileNameW(OPENFILENAME_NT4W* record) { return open_file_name<wchar_t>(fake::GetSaveFileNameW, record); }
+
+BOOL ChooseColorA(CHOOSECOLORA* chooser) {
+    state& s = now();
+    seen_chooser seen{chooser->lStructSize, chooser->hwndOwner, chooser->hInstance, chooser->rgbResult,
+                      chooser->lpCustColors, {}, chooser->Flags,
+                      chooser->lCustData == 0 && chooser->lpfnHook == nullptr && chooser->lpTemplateName == nullptr};
+    if (chooser->lpCustColors) seen.custom_colors_seen.assign(chooser->lpCustColors, chooser->lpCustColors + 16);
+    s.choosers.push_back(seen);
+    if (failing(fake::ChooseColorA, {{"struct_size", number(chooser->lStructSize)}, {"flags", number(chooser->Flags)}})) {
+        s.extended_error = CDERR_DIALOGFAILURE;
+        return FALSE;
+    }
+    chooser_answer answer = s.next_chooser_answer < s.chooser_answers.size()
+                                ? s.chooser_answers[s.next_chooser_answer++]
+                                : chooser_answer{FALSE, 0, {}, 0};
+    s.extended_error = answer.result ? 0 : answer.extended_error;
+    if (!answer.result) return FALSE;
+    chooser->rgbResult = answer.color;
+    if (answer.custom_colors.size() == 16)
+        std::copy(answer.custom_colors.begin(), answer.custom_colors.end(), chooser->lpCustColors);
+    return TRUE;
+}
 
 DWORD CommDlgExtendedError() {
     failing(fake::CommDlgExtendedError);

@@ -22,7 +22,8 @@ namespace fake {
     X(GetFullPathNameA, true) X(GetFullPathNameW, true)                                  \
     X(GetDriveTypeA, true) X(GetDriveTypeW, true)                                        \
     X(GetLocaleInfoA, true) X(GetLocaleInfoW, true) X(MultiByteToWideChar, true)         \
-    X(GetOpenFileNameA, true) X(GetOpenFileNameW, true) X(CommDlgExtendedError, false)   \
+    X(GetOpenFileNameA, true) X(GetOpenFileNameW, true) X(GetSaveFileNameA, true)        \
+    X(GetSaveFileNameW, true) X(ChooseColorA, true) X(CommDlgExtendedError, false)       \
     X(SHGetSpecialFolderLocation, true) X(SHGetPathFromIDListA, true)                    \
     X(SHGetPathFromIDListW, true) X(SHBrowseForFolderA, true) X(SHBrowseForFolderW, true) \
     X(SHGetMalloc, true) X(malloc_free, false) X(malloc_release, false)                  \
@@ -113,7 +114,10 @@ struct seen_record {
     std::string initial_dir;
     bool title_null;
     DWORD flags;
-    bool rest_zero;  // file title, default extension, hook, template, data
+    bool saving;  // GetSaveFileName
+    bool default_extension_null;
+    std::string default_extension;
+    bool rest_zero;  // file title, hook, template, data
 };
 const std::vector<seen_record>& dialogs_seen();
 
@@ -135,6 +139,27 @@ void answer_dialogs(const std::vector<dialog_answer>& answers);
 inline dialog_answer dialog_cancelled() { return {FALSE, "", 0, 0, 0, ""}; }
 // What CommDlgExtendedError gives until the next dialog.
 void set_extended_error(DWORD code);
+
+// What the colour chooser saw at its call, and what the next ones do: each
+// answer writes its colour and, when it has them, the 16 custom colours.
+struct seen_chooser {
+    DWORD struct_size;
+    HWND owner;
+    HWND instance;
+    COLORREF start;
+    const COLORREF* custom_colors;
+    std::vector<COLORREF> custom_colors_seen;
+    DWORD flags;
+    bool rest_zero;  // data, hook, template
+};
+const std::vector<seen_chooser>& choosers_seen();
+struct chooser_answer {
+    BOOL result;
+    COLORREF color;
+    std::vector<COLORREF> custom_colors;  // empty: left as they were
+    DWORD extended_error;
+};
+void answer_choosers(const std::vector<chooser_answer>& answers);  // after them: cancel
 
 // The shell: the path for every item list, the last error that a failed path
 // conversion leaves, what OleInitialize answers when it is not made to fail

@@ -174,8 +174,27 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
          [] { return static_cast<int>(get_kiv_settings_double_w(L"Fault\u0100", -9.0)); }, 2, -9, never, no_call,
          true},
     };
+    static COLORREF color;
+    const std::vector<scenario> later_dialogs = {
+        {"commdlg_save from Favorites, first use",
+         [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 1, 0, ""}}); },
+         [] {
+             strcpy(file_buffer, "proposed");
+             return commdlg_save(owner(), caption, OFN_OVERWRITEPROMPT, "A|*.a", 1, nullptr, "txt",
+                                 sizeof file_buffer, file_buffer);
+         },
+         1, 0, always},
+        {"commdlg_save_w in the current directory",
+         [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 1, 0, ""}}); },
+         [] { return commdlg_save_w(owner(), wide_caption, 0, L"A|*.a", 0, nullptr, L"txt", 8192, wide_file_buffer); },
+         1, 0, [](fake::call_id failed) { return failed != fake::GetCurrentDirectoryW; }, fake::GetCurrentDirectoryW,
+         true},
+        {"choose_color", [] { fake::answer_choosers({{TRUE, RGB(1, 2, 3), {}, 0}}); },
+         [] { return choose_color(owner(), caption, 0, &color); }, 1, 0, always},
+    };
     for (const scenario& s : scenarios) cover(s);
     for (const scenario& s : wide_scenarios) cover(s);
+    for (const scenario& s : later_dialogs) cover(s);
     printf("    %d failure points visited\n", points_visited);
 }
 

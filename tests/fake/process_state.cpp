@@ -2,8 +2,9 @@
 
 #include <stdio.h>
 
+#include "dialogs/color_chooser.h"
 #include "dialogs/favorites.h"
-#include "dialogs/file_open.h"
+#include "dialogs/file_dialog.h"
 #include "dialogs/file_selection.h"
 #include "fake_platform.h"
 #include "platform/heap.h"
@@ -15,7 +16,8 @@ void forget_width() {
     if (favorites_cache<C>) platform::heap_free(favorites_cache<C>);
     favorites_cache<C> = nullptr;
     if (open_dialog<C>.custom_filter) platform::heap_free(open_dialog<C>.custom_filter);
-    open_dialog<C> = open_dialog_state<C>{};
+    open_dialog<C> = file_dialog_state<C>{};
+    save_dialog<C> = file_dialog_state<C>{};
 }
 
 template <typename C>
@@ -28,6 +30,7 @@ int kept_blocks_of_width() {
 void fresh_process() {
     forget_width<char>();
     forget_width<wchar_t>();
+    for (COLORREF& c : custom_colors) c = 0;
     selection_sort_sign = 0;
     fake::reset();
 }

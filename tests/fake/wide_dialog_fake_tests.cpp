@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "check.h"
-#include "dialogs/file_open.h"
+#include "dialogs/file_dialog.h"
 #include "exports/dozova.h"
 #include "fake_platform.h"
 #include "process_state.h"
@@ -73,6 +73,8 @@ TEST_CASE("commdlg_open_w: its own record, without a custom filter, and a buffer
     CHECK_EQ(seen.initial_dir.c_str(), "C:\\Data");
     CHECK_EQ(seen.flags, static_cast<DWORD>(OFN_EXPLORER | OFN_NOCHANGEDIR));
     CHECK(seen.rest_zero);
+    CHECK(seen.default_extension_null);
+    CHECK(!seen.saving);
     CHECK_EQ(buffer[0], L'\0');
     CHECK_EQ(buffer[1], L'x');
     // The ANSI record is untouched, and nothing is kept but the W record.

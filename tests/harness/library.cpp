@@ -24,7 +24,7 @@ uint32_t declared_export::argument_bytes() const {
     return bytes;
 }
 
-const declared_export declared_exports[20] = {
+const declared_export declared_exports[23] = {
     {"browse_folder", {pointer, pointer, pointer}, integer},
     {"commdlg_open", {pointer, pointer, integer, pointer, integer, pointer, integer, pointer, integer}, integer},
     {"decimal_pt", {pointer, integer}, integer},
@@ -45,6 +45,9 @@ const declared_export declared_exports[20] = {
     {"is_a_directory_w", {pointer}, integer},
     {"is_a_file_w", {pointer}, integer},
     {"put_kiv_settings_double_w", {pointer, floating}, integer},
+    {"choose_color", {pointer, pointer, integer, pointer}, integer},
+    {"commdlg_save", {pointer, pointer, integer, pointer, integer, pointer, pointer, integer, pointer}, integer},
+    {"commdlg_save_w", {pointer, pointer, integer, pointer, integer, pointer, pointer, integer, pointer}, integer},
 };
 
 const char* dll_file_name() { return x86_64 ? "dozova64.dll" : "dozova.dll"; }
@@ -88,6 +91,9 @@ SAME_TYPE(get_kiv_settings_double_w);
 SAME_TYPE(is_a_directory_w);
 SAME_TYPE(is_a_file_w);
 SAME_TYPE(put_kiv_settings_double_w);
+SAME_TYPE(choose_color);
+SAME_TYPE(commdlg_save);
+SAME_TYPE(commdlg_save_w);
 #undef SAME_TYPE
 
 const library& dozova() {
@@ -119,6 +125,9 @@ const library& dozova() {
     FIND_EXPORT(is_a_directory_w);
     FIND_EXPORT(is_a_file_w);
     FIND_EXPORT(put_kiv_settings_double_w);
+    FIND_EXPORT(choose_color);
+    FIND_EXPORT(commdlg_save);
+    FIND_EXPORT(commdlg_save_w);
 #undef FIND_EXPORT
     return lib;
 }

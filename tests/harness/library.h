@@ -33,6 +33,9 @@ struct library {
     is_a_directory_w_fn is_a_directory_w;
     is_a_file_w_fn is_a_file_w;
     put_kiv_settings_double_w_fn put_kiv_settings_double_w;
+    choose_color_fn choose_color;
+    commdlg_save_fn commdlg_save;
+    commdlg_save_w_fn commdlg_save_w;
 };
 
 // What one argument or result of an export is, as far as its size goes.
@@ -51,10 +54,9 @@ struct declared_export {
 };
 
 // The interface as hosts declare it, in the order of its ordinals from 1: the
-// twelve ANSI exports in alphabetical order, then their UTF-16 companions in
-// alphabetical order.
-constexpr size_t ansi_export_count = 12;
-extern const declared_export declared_exports[20];
+// twelve ANSI exports in alphabetical order, then their UTF-16 companions,
+// then the later dialogs, each group in alphabetical order.
+extern const declared_export declared_exports[23];
 
 // This program's platform and the library built for it.
 constexpr bool x86_64 = sizeof(void*) == 8;

@@ -84,7 +84,13 @@ bool folder_browser_ready(HWND browser) {
            root != 0;
 }
 
-bool any_dialog_ready(HWND dialog) { return file_dialog_ready(dialog) || folder_browser_ready(dialog); }
+const int red_box = 706;  // COLOR_RED, the colour chooser's red edit box
+
+bool color_dialog_ready(HWND dialog) { return GetDlgItem(dialog, red_box) != nullptr && answering(dialog); }
+
+bool any_dialog_ready(HWND dialog) {
+    return file_dialog_ready(dialog) || folder_browser_ready(dialog) || color_dialog_ready(dialog);
+}
 
 // A visible dialog titled title (any when null), once ready as ready has it,
 // all within timeout_ms; null when it did not come or did not get ready.
@@ -120,6 +126,8 @@ HWND wait_for_file_dialog(const char* title, int timeout_ms) {
 }
 
 HWND wait_for_folder_browser(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, folder_browser_ready); }
+
+HWND wait_for_color_dialog(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, color_dialog_ready); }
 
 HWND wait_for_any_dialog(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, any_dialog_ready); }
 

@@ -33,7 +33,10 @@ HWND wait_for_file_dialog(const char* title, int timeout_ms);
 // The folder browser visible, answering, and its tree filled.
 HWND wait_for_folder_browser(int timeout_ms);
 
-// Either of the two, ready as the waits above have it.
+// The colour chooser, once it answers messages.
+HWND wait_for_color_dialog(int timeout_ms);
+
+// Any of the three, ready as the waits above have it.
 HWND wait_for_any_dialog(int timeout_ms);
 
 struct message_box_seen {

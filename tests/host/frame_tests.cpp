@@ -47,6 +47,7 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
     wchar_t wide_buffer[MAX_PATH];
     static wchar_t wide_file_buffer[8192];
     const wchar_t* wide_name = L"stack probe";
+    COLORREF color = RGB(1, 2, 3);
     double half = 0.5;
     uint32_t half_words[2];
     memcpy(half_words, &half, 8);
@@ -85,6 +86,15 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
         {"is_a_directory_w", {word(L"C:\\windows")}, false, false},
         {"is_a_file_w", {word(L"C:\\windows")}, false, false},
         {"put_kiv_settings_double_w", {word(wide_name), half_words[0], half_words[1]}, false, false},
+        {"choose_color", {word(owner), word("Caption"), 0, word(&color)}, false, true},
+        {"commdlg_save",
+         {word(owner), word("Caption"), OFN_EXPLORER, word("All|*.*"), 0, word("C:\\"), word("txt"),
+          sizeof file_buffer, word(file_buffer)},
+         false, true},
+        {"commdlg_save_w",
+         {word(owner), word(L"Caption"), OFN_EXPLORER, word(L"All|*.*"), 0, word(L"C:\\"), word(L"txt"), 8192,
+          word(wide_file_buffer)},
+         false, true},
     };
     REQUIRE(CHECK_EQ(std::size(calls), std::size(declared_exports)));
     for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
@@ -184,7 +194,9 @@ TEST_CASE("pe: imports only the six system DLLs, and only the calls the library 
           "FileTimeToSystemTime", "GetFullPathNameA", "GetFullPathNameW", "GetDriveTypeA", "GetDriveTypeW",
           "GetLocaleInfoA", "GetLocaleInfoW", "MultiByteToWideChar", "GetProcessHeap", "HeapAlloc",
           "HeapReAlloc", "HeapFree"}},
-        {"COMDLG32.DLL", {"GetOpenFileNameA", "GetOpenFileNameW", "CommDlgExtendedError"}},
+        {"COMDLG32.DLL",
+         {"GetOpenFileNameA", "GetOpenFileNameW", "GetSaveFileNameA", "GetSaveFileNameW", "ChooseColorA",
+          "CommDlgExtendedError"}},
         {"SHELL32.DLL",
          {"SHGetSpecialFolderLocation", "SHGetPathFromIDListA", "SHGetPathFromIDListW", "SHBrowseForFolderA",
           "SHBrowseForFolderW", "SHGetMalloc"}},

@@ -87,6 +87,7 @@ void non_dialog_round() {
 }
 
 const int dialog_cycles = 100;
+const long dialogs_per_cycle = 4;
 
 // Cancels every dialog of this process until stop is set, and counts them.
 // While hold is set it only sleeps, and says so in holding: its search for
@@ -164,6 +165,10 @@ TEST_CASE("soak: open and cancel cycles of each dialog, nothing grows with the c
     auto cycle = [&] {
         dozova().commdlg_open(owner, "Soak", OFN_EXPLORER | OFN_ALLOWMULTISELECT, "All|*.*", 0, "C:\\",
                               sizeof files, files, 0);
+        strcpy(files, "soak");
+        dozova().commdlg_save(owner, "Soak", OFN_EXPLORER, "All|*.*", 0, "C:\\", "txt", sizeof files, files);
+        COLORREF color = RGB(1, 2, 3);
+        dozova().choose_color(owner, "Soak", 0, &color);
         dozova().browse_folder(owner, "Soak", path);
     };
     // Two warm-up cycles: the shell loads and caches what it needs on first use.
@@ -185,11 +190,11 @@ TEST_CASE("soak: open and cancel cycles of each dialog, nothing grows with the c
     person.join();
     printf("    handles and heap blocks after the warm-up: %lu, %d; half-way: %lu, %d; after the last cycle: %lu, %d\n",
            handle_counts[0], blocks[0], handle_counts[1], blocks[1], handle_counts[2], blocks[2]);
-    CHECK_EQ(dialogs_cancelled, 2L * dialog_cycles);
+    CHECK_EQ(dialogs_cancelled, dialogs_per_cycle * dialog_cycles);
     CHECK(handle_counts[0] > 0);
     // A leak grows both halves alike. Wine, on a loaded machine, now and then
     // fills a cache of its own after the warm-up: once, in one half.
-    const long half_dialogs = 2L * (half_way - 2);
+    const long half_dialogs = dialogs_per_cycle * (half_way - 2);
     auto grows_in_both_halves = [&](long first, long second) {
         return grows_with_calls(first, half_dialogs) && grows_with_calls(second, half_dialogs);
     };

@@ -1,0 +1,184 @@
+#include "dialogs/file_dialog.h"
+
+#include <cderr.h>
+
+#include "dialogs/favorites.h"
+#include "dialogs/file_selection.h"
+#include "dialogs/filter_list.h"
+#include "errors/error_boxes.h"
+#include "platform/heap_guard.h"
+
+// The record in its short form, without the three fields later platforms
+// added: 76 bytes on x86, and its x86-64 counterpart, 136 bytes, in which
+// every pointer and handle takes 8. The W record has the same layout.
+static_assert(sizeof(OPENFILENAME_NT4A) == (sizeof(void*) == 8 ? 136 : 76), "the record's short form");
+static_assert(sizeof(OPENFILENAME_NT4W) == sizeof(OPENFILENAME_NT4A), "the W record's short form");
+
+namespace {
+
+template <typename C>
+file_dialog_state<C>& state_of(file_dialog_kind kind) {
+    return kind == file_dialog_kind::open ? open_dialog<C> : save_dialog<C>;
+}
+
+// An empty custom filter empties Wine's W dialog's file-type box every time,
+// and a user who sees no types loses more than one whose typed pattern is not
+// kept: only the A open record has one, as hosts of commdlg_open expect.
+template <typename C>
+constexpr bool keeps_custom_filter = sizeof(C) == 1;
+
+// Wine's W dialog writes a whole multi-selection whatever nMaxFile says, so
+// it is given a buffer of the library's own with this many units beyond the
+// caller's size, and only what fits the caller's buffer is copied into it.
+template <typename C>
+constexpr bool writes_past_buffer = sizeof(C) == 2;
+constexpr size_t overrun_margin = 32768;
+
+// That buffer, or null when the heap cannot supply it or its size would not
+// fit a size_t.
+template <typename C>
+C* new_answer_buffer(unsigned int file_buffer_size) {
+    if (file_buffer_size > size_t(-1) / sizeof(C) - overrun_margin) return nullptr;
+    return static_cast<C*>(platform::heap_alloc((file_buffer_size + overrun_margin) * sizeof(C)));
+}
+
+// The current directory in folder, or null when it cannot be read or does not
+// fit: the dialog then picks its own start folder.
+template <typename C>
+const C* current_directory(C (&folder)[MAX_PATH]) {
+    DWORD length = text_calls<C>::current_directory(MAX_PATH, folder);
+    return length >= 1 && length < MAX_PATH ? folder : nullptr;
+}
+
+template <typename C>
+bool make_record_ready(file_dialog_kind kind, HWND owner, const C* caption) {
+    file_dialog_state<C>& dialog = state_of<C>(kind);
+    if (dialog.ready) return true;
+    if (keeps_custom_filter<C> && kind == file_dialog_kind::open) {
+        C* buffer = static_cast<C*>(platform::heap_zero_alloc(custom_filter_size * sizeof(C)));
+        if (buffer == nullptr) return show_out_of_memory_box(owner, caption);
+        dialog.custom_filter = buffer;
+        dialog.record.nMaxCustFilter = custom_filter_size;
+        dialog.record.lpstrCustomFilter = buffer;
+    }
+    dialog.record.lStructSize = sizeof dialog.record;
+    dialog.ready = true;
+    return true;
+}
+
+// The dialog's filter list, or null after the out-of-memory box; the caller
+// frees it.
+template <typename C>
+C* build_filter_list(HWND owner, const C* caption, const C* filter) {
+    C* list = make_filter_list(filter);
+    if (list == nullptr) show_out_of_memory_box(owner, caption);
+    return list;
+}
+
+// The units of the dialog's answer that the caller keeps: up to the end of
+// the one text, or of the name list of an Explorer-style multi-selection. 0
+// when that end is not inside the first size units, or the multi-selection
+// is cut off as selection_shape_in has it.
+template <typename C>
+size_t answer_extent(const C* answer, unsigned int size, unsigned short name_offset, bool multiple) {
+    selection_shape shape = multiple ? selection_shape_in(answer, size, name_offset) : selection_shape::one_text;
+    if (shape == selection_shape::cut_off) return 0;
+    if (shape == selection_shape::name_list) {
+        size_t end = name_offset;
+        while (answer[end] != C(0)) end += text_length(answer + end) + 1;
+        return end + 1;
+    }
+    size_t end = 0;
+    while (end < size && answer[end] != C(0)) ++end;
+    return end < size ? end + 1 : 0;
+}
+
+// Shows the dialog on the given buffer; 1 on a choice, else 0 after any box.
+template <typename C>
+int show_dialog(file_dialog_kind kind, HWND owner, const C* caption, unsigned int flags, const C* filter,
+                const C* start_folder, const C* default_extension, unsigned int file_buffer_size,
+                C* file_buffer) {
+    heap_block_guard filter_list{build_filter_list(owner, caption, filter)};
+    if (filter_list.block == nullptr) return 0;
+
+    auto& record = state_of<C>(kind).record;
+    record.lpstrInitialDir = start_folder;
+    record.lpstrDefExt = default_extension;
+    record.lpstrFilter = static_cast<const C*>(filter_list.block);
+    record.lpstrFile = file_buffer;
+    record.nMaxFile = file_buffer_size;
+    record.Flags = flags;
+    record.hwndOwner = owner;
+    bool chosen = kind == file_dialog_kind::open ? text_calls<C>::open_file_name(&record)
+                                                 : text_calls<C>::save_file_name(&record);
+    if (chosen) return 1;
+    report_dialog_error(owner, caption);
+    return 0;
+}
+
+// Shows the dialog; 1 on a choice in file_buffer, else 0 (the buffer emptied
+// by the caller).
+template <typename C>
+int show_on_buffer(file_dialog_kind kind, HWND owner, const C* caption, unsigned int flags, const C* filter,
+                   const C* start_folder, const C* default_extension, unsigned int file_buffer_size,
+                   C* file_buffer) {
+    if constexpr (!writes_past_buffer<C>) {
+        return show_dialog(kind, owner, caption, flags, filter, start_folder, default_extension,
+                           file_buffer_size, file_buffer);
+    } else {
+        C* answer = new_answer_buffer<C>(file_buffer_size);
+        if (answer == nullptr) return show_out_of_memory_box(owner, caption);
+        heap_block_guard answer_guard{answer};
+        // The proposed name, as much of it as the caller's buffer holds.
+        size_t n = 0;
+        for (; n < file_buffer_size && file_buffer[n] != C(0); ++n) answer[n] = file_buffer[n];
+        answer[n] = C(0);
+        if (!show_dialog(kind, owner, caption, flags, filter, start_folder, default_extension,
+                         file_buffer_size, answer))
+            return 0;
+        bool multiple = kind == file_dialog_kind::open && (flags & OFN_ALLOWMULTISELECT) != 0;
+        size_t extent = answer_extent(answer, file_buffer_size, state_of<C>(kind).record.nFileOffset, multiple);
+        if (extent == 0) {
+            show_dialog_error(owner, caption, FNERR_BUFFERTOOSMALL);
+            return 0;
+        }
+        for (size_t i = 0; i < extent; ++i) file_buffer[i] = answer[i];
+        return 1;
+    }
+}
+
+}  // namespace
+
+template <typename C>
+bool find_start_folder(HWND owner, const C* caption, int start_in_favorites, const C* initial_dir,
+                       C (&folder)[MAX_PATH], const C** start_folder) {
+    *start_folder = initial_dir;
+    if (start_in_favorites != 0) {
+        if (!favorites_path_in(owner, caption, folder)) return false;
+        *start_folder = folder;
+    } else if (initial_dir == nullptr || initial_dir[0] == C(0)) {
+        *start_folder = current_directory(folder);
+    }
+    return true;
+}
+
+template <typename C>
+int run_file_dialog(file_dialog_kind kind, HWND owner, const C* caption, unsigned int flags, const C* filter,
+                    const C* start_folder, const C* default_extension, unsigned int file_buffer_size,
+                    C* file_buffer) {
+    if (make_record_ready(kind, owner, caption) &&
+        show_on_buffer(kind, owner, caption, flags, filter, start_folder, default_extension, file_buffer_size,
+                       file_buffer))
+        return 1;
+    file_buffer[0] = C(0);
+    return 0;
+}
+
+#define FILE_DIALOG_FOR(C)                                                                                    \
+    template bool find_start_folder<C>(HWND, const C*, int, const C*, C(&)[MAX_PATH], const C**);             \
+    template int run_file_dialog<C>(file_dialog_kind, HWND, const C*, unsigned int, const C*, const C*,       \
+                                    const C*, unsigned int, C*);
+FILE_DIALOG_FOR(char)
+FILE_DIALOG_FOR(wchar_t)
+#undef FILE_DIALOG_FOR
+

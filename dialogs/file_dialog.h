@@ -1,0 +1,43 @@
+// What the file-open and file-save exports share: the dialog records kept
+// for the life of the process, the start folder, the filter list, and the
+// dialog itself on the caller's buffer (the A dialog) or on one of the
+// library's own (the W dialog). C is char or wchar_t.
+#pragma once
+#include <windows.h>
+#include <commdlg.h>
+
+#include "platform/text_calls.h"
+
+// A dialog record of one kind and width, kept so that what the dialog stores
+// in it (the filter index, a typed pattern) reaches the next call.
+template <typename C>
+struct file_dialog_state {
+    typename text_calls<C>::open_record record;
+    // Set once the record's size (and the A open record's custom filter) is set.
+    bool ready;
+    // The A open record's custom filter; the W record and the save records have none.
+    C* custom_filter;
+};
+template <typename C>
+file_dialog_state<C> open_dialog{};
+template <typename C>
+file_dialog_state<C> save_dialog{};
+
+constexpr DWORD custom_filter_size = 512;
+
+enum class file_dialog_kind { open, save };
+
+// The start folder: Favorites when start_in_favorites is nonzero (into
+// folder), else initial_dir, else the current directory (into folder), else
+// null for the dialog's own choice. False after Favorites' error box.
+template <typename C>
+bool find_start_folder(HWND owner, const C* caption, int start_in_favorites, const C* initial_dir,
+                       C (&folder)[MAX_PATH], const C** start_folder);
+
+// Shows the dialog of the kind, its record made ready on first use, with
+// file_buffer's text as the proposed name. 1 on a choice in file_buffer; else
+// 0 with it emptied, after the box of any failure but a cancel.
+template <typename C>
+int run_file_dialog(file_dialog_kind kind, HWND owner, const C* caption, unsigned int flags, const C* filter,
+                    const C* start_folder, const C* default_extension, unsigned int file_buffer_size,
+                    C* file_buffer);
