@@ -1,5 +1,5 @@
 /* dozova.dll (32-bit hosts) and dozova64.dll (64-bit hosts): file-open and
-   file-save dialogs, colour chooser, folder browser, Favorites folder, path probes, character tests, decimal
+   file-save dialogs, colour chooser, folder browser and picker, Favorites folder, path probes, character tests, decimal
    separator, numeric settings and version text. Texts are NUL-terminated
    ANSI, or UTF-16 in the _w companions; buffers belong to the caller. Link with dozova.lib or dozova64.lib
    (MSVC), libdozova.a or libdozova64.a (mingw-w64), or load the DLL and find
@@ -133,6 +133,18 @@ DOZOVA_API int DOZOVA_CALL commdlg_save_w(HWND owner, const WCHAR* caption, unsi
    dialog error box), or for a null color, with *color unchanged. */
 DOZOVA_API int DOZOVA_CALL choose_color(HWND owner, const char* caption, unsigned int flags, COLORREF* color);
 
+/* The folder picker, in which the user can also type or paste a path,
+   started in start_folder (may be null or empty, or name no folder: the
+   dialog then starts where it would). The chosen folder into path, of
+   path_size bytes (UTF-16 units in pick_folder_w). 1 on a choice; 0 on cancel
+   or failure, with an empty path; a folder that does not fit path_size (or,
+   in pick_folder, has a character the code page lacks) is such a failure,
+   after the error box. A null path or a path_size of 0: 0, no dialog. */
+DOZOVA_API int DOZOVA_CALL pick_folder(HWND owner, const char* caption, const char* start_folder, char* path,
+                                       unsigned int path_size);
+DOZOVA_API int DOZOVA_CALL pick_folder_w(HWND owner, const WCHAR* caption, const WCHAR* start_folder, WCHAR* path,
+                                         unsigned int path_size);
+
 /* The exports as pointers, for hosts that load the DLL at run time:
    dozova_version_fn v = (dozova_version_fn)GetProcAddress(module, "dozova_version"); */
 typedef int(DOZOVA_CALL* dozova_version_fn)(char* buffer, int buffer_size);
@@ -161,6 +173,10 @@ typedef double(DOZOVA_CALL* get_kiv_settings_double_w_fn)(const WCHAR* value_nam
 typedef int(DOZOVA_CALL* is_a_directory_w_fn)(const WCHAR* path);
 typedef int(DOZOVA_CALL* is_a_file_w_fn)(const WCHAR* path);
 typedef int(DOZOVA_CALL* put_kiv_settings_double_w_fn)(const WCHAR* value_name, double value);
+typedef int(DOZOVA_CALL* pick_folder_fn)(HWND owner, const char* caption, const char* start_folder, char* path,
+                                         unsigned int path_size);
+typedef int(DOZOVA_CALL* pick_folder_w_fn)(HWND owner, const WCHAR* caption, const WCHAR* start_folder, WCHAR* path,
+                                           unsigned int path_size);
 typedef int(DOZOVA_CALL* choose_color_fn)(HWND owner, const char* caption, unsigned int flags, COLORREF* color);
 typedef int(DOZOVA_CALL* commdlg_save_fn)(HWND owner, const char* caption, unsigned int flags, const char* filter,
                                           int start_in_favorites, const char* initial_dir,

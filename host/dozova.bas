@@ -71,10 +71,12 @@ Private Const MAX_PATH As Long = 260
         Public Declare PtrSafe Function is_a_directory_w Lib "dozova64.dll" (ByVal path As LongPtr) As Long
         Public Declare PtrSafe Function is_a_file_w Lib "dozova64.dll" (ByVal path As LongPtr) As Long
         Public Declare PtrSafe Function put_kiv_settings_double_w Lib "dozova64.dll" (ByVal value_name As LongPtr, ByVal value As Double) As Long
-        ' The save dialog and the colour chooser.
+        ' The save dialog, the colour chooser and the folder picker.
         Public Declare PtrSafe Function choose_color Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByRef color As Long) As Long
         Public Declare PtrSafe Function commdlg_save Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByVal filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
         Public Declare PtrSafe Function commdlg_save_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal flags As Long, ByVal filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
+        Public Declare PtrSafe Function pick_folder Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal start_folder As String, ByVal path As String, ByVal path_size As Long) As Long
+        Public Declare PtrSafe Function pick_folder_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal start_folder As LongPtr, ByVal path As LongPtr, ByVal path_size As Long) As Long
     #Else
         Private Const DOZOVA_FILE As String = "dozova.dll"
         Public Declare PtrSafe Function dozova_version Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
@@ -99,10 +101,12 @@ Private Const MAX_PATH As Long = 260
         Public Declare PtrSafe Function is_a_directory_w Lib "dozova.dll" (ByVal path As LongPtr) As Long
         Public Declare PtrSafe Function is_a_file_w Lib "dozova.dll" (ByVal path As LongPtr) As Long
         Public Declare PtrSafe Function put_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As LongPtr, ByVal value As Double) As Long
-        ' The save dialog and the colour chooser.
+        ' The save dialog, the colour chooser and the folder picker.
         Public Declare PtrSafe Function choose_color Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByRef color As Long) As Long
         Public Declare PtrSafe Function commdlg_save Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal flags As Long, ByVal filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
         Public Declare PtrSafe Function commdlg_save_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal flags As Long, ByVal filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
+        Public Declare PtrSafe Function pick_folder Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As String, ByVal start_folder As String, ByVal path As String, ByVal path_size As Long) As Long
+        Public Declare PtrSafe Function pick_folder_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal caption As LongPtr, ByVal start_folder As LongPtr, ByVal path As LongPtr, ByVal path_size As Long) As Long
     #End If
 #Else
     ' VB6 and VBA before Office 2010: 32-bit only.
@@ -130,10 +134,12 @@ Private Const MAX_PATH As Long = 260
     Public Declare Function is_a_directory_w Lib "dozova.dll" (ByVal path As Long) As Long
     Public Declare Function is_a_file_w Lib "dozova.dll" (ByVal path As Long) As Long
     Public Declare Function put_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As Long, ByVal value As Double) As Long
-    ' The save dialog and the colour chooser.
+    ' The save dialog, the colour chooser and the folder picker.
     Public Declare Function choose_color Lib "dozova.dll" (ByVal owner As Long, ByVal caption As String, ByVal flags As Long, ByRef color As Long) As Long
     Public Declare Function commdlg_save Lib "dozova.dll" (ByVal owner As Long, ByVal caption As String, ByVal flags As Long, ByVal filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
     Public Declare Function commdlg_save_w Lib "dozova.dll" (ByVal owner As Long, ByVal caption As Long, ByVal flags As Long, ByVal filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal default_extension As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long) As Long
+    Public Declare Function pick_folder Lib "dozova.dll" (ByVal owner As Long, ByVal caption As String, ByVal start_folder As String, ByVal path As String, ByVal path_size As Long) As Long
+    Public Declare Function pick_folder_w Lib "dozova.dll" (ByVal owner As Long, ByVal caption As Long, ByVal start_folder As Long, ByVal path As Long, ByVal path_size As Long) As Long
 #End If
 
 ' The text up to its first NUL.
@@ -297,4 +303,22 @@ Public Function DozovaChooseColor(ByVal owner As Long, ByVal caption As String, 
                                   Optional ByVal flags As Long = 0) As Boolean
 #End If
     DozovaChooseColor = choose_color(owner, caption, flags, chosenColor) <> 0
+End Function
+
+' The folder picker, in which the user can also type or paste a path,
+' started in startFolder ("" or a folder that does not exist: where the
+' dialog would start). Returns the chosen folder, or "" when the user
+' cancelled or after an error box.
+#If VBA7 Then
+Public Function DozovaPickFolder(ByVal owner As LongPtr, ByVal caption As String, _
+                                 Optional ByVal startFolder As String = "") As String
+#Else
+Public Function DozovaPickFolder(ByVal owner As Long, ByVal caption As String, _
+                                 Optional ByVal startFolder As String = "") As String
+#End If
+    Dim folder As String
+    folder = String$(32768, vbNullChar)
+    If pick_folder_w(owner, StrPtr(caption), StrPtr(startFolder), StrPtr(folder), Len(folder)) <> 0 Then
+        DozovaPickFolder = UpToNul(folder)
+    End If
 End Function

@@ -40,6 +40,7 @@ const char usage[] =
     "  save [OPTIONS]          the save dialog; prints the chosen path\n"
     "  color [OPTIONS]         the colour chooser; prints the chosen colour as RRGGBB\n"
     "  browse [--caption TEXT] the folder browser; prints the chosen folder\n"
+    "  pick [OPTIONS]          the folder picker; prints the chosen folder\n"
     "  favorites               the Favorites folder\n"
     "  is-dir PATH             yes when PATH is an existing directory\n"
     "  is-file PATH            yes when PATH is an existing file\n"
@@ -91,6 +92,10 @@ const command_help helps[] = {
      "  --flags HEX     CC_* bits (2: the full dialog with its custom colours)\n"},
     {"browse", -1,
      "usage: dozova-host [--wide] browse [--caption TEXT]\nShows the folder browser and prints the chosen folder.\n"},
+    {"pick", -1,
+     "usage: dozova-host [--wide] pick [--dir FOLDER] [--size UNITS] [--caption TEXT]\n"
+     "Shows the folder picker, started in FOLDER, and prints the chosen folder.\n"
+     "  --size UNITS    the path buffer's size in bytes (UTF-16 units with --wide), 260 by default\n"},
     {"favorites", -1, "usage: dozova-host [--wide] favorites [--caption TEXT]\nPrints the user's Favorites folder.\n"},
     {"is-dir", 1,
      "usage: dozova-host [--wide] is-dir PATH\nPrints yes (status 0) when PATH is an existing directory, else no (1).\n"},
@@ -174,6 +179,7 @@ template <>
 struct text_exports<char> {
     static commdlg_open_fn open() { return EXPORT(commdlg_open); }
     static commdlg_save_fn save() { return EXPORT(commdlg_save); }
+    static pick_folder_fn picker() { return EXPORT(pick_folder); }
     static browse_folder_fn path_dialog(bool browse) {
         return browse ? EXPORT(browse_folder) : EXPORT(favorites_path);
     }
@@ -190,6 +196,7 @@ template <>
 struct text_exports<wchar_t> {
     static commdlg_open_w_fn open() { return EXPORT(commdlg_open_w); }
     static commdlg_save_w_fn save() { return EXPORT(commdlg_save_w); }
+    static pick_folder_w_fn picker() { return EXPORT(pick_folder_w); }
     static browse_folder_w_fn path_dialog(bool browse) {
         return browse ? EXPORT(browse_folder_w) : EXPORT(favorites_path_w);
     }
@@ -374,6 +381,40 @@ int run_text_command(const std::string& command, wchar_t** args, double number) 
     return written == -1 ? 0 : 1;
 }
 
+template <typename C>
+int run_pick(int argc, wchar_t** argv) {
+    std::wstring caption = L"dozova-host";
+    bool has_dir = false;
+    std::wstring dir;
+    unsigned long size = MAX_PATH;
+    for (int i = 0; i < argc; ++i) {
+        const std::wstring a = argv[i];
+        if ((a == L"--dir" || a == L"--size" || a == L"--caption") && i + 1 < argc) {
+            const wchar_t* v = argv[++i];
+            if (a == L"--caption") caption = v;
+            else if (a == L"--dir") has_dir = true, dir = v;
+            else {
+                wchar_t* end = nullptr;
+                size = wcstoul(v, &end, 10);
+                if (end == v || *end != L'\0' || size < 1 || size > 32768)
+                    return bad("--size takes a number from 1 to 32768, not ", v);
+            }
+        } else {
+            return bad("unknown option for pick: ", a);
+        }
+    }
+    if (!load_library()) return 2;
+    std::vector<C> path(size, C(0));
+    const auto start = as_argument(dir, C());
+    if (!text_exports<C>::picker()(nullptr, as_argument(caption, C()).c_str(), has_dir ? start.c_str() : nullptr,
+                                   path.data(), static_cast<unsigned int>(size))) {
+        err(L"no folder");
+        return 1;
+    }
+    out(printable(path.data()));
+    return 0;
+}
+
 int run_color(int argc, wchar_t** argv) {
     std::wstring caption = L"dozova-host";
     unsigned long rgb = 0;
@@ -446,6 +487,7 @@ int wmain(int argc, wchar_t** argv) {
         return wide ? run_open<wchar_t>(request) : run_open<char>(request);
     }
     if (command == "color") return run_color(rest, args);
+    if (command == "pick") return wide ? run_pick<wchar_t>(rest, args) : run_pick<char>(rest, args);
     if (command == "browse" || command == "favorites") {
         bool browse = command == "browse";
         return wide ? run_path_dialog<wchar_t>(browse, rest, args) : run_path_dialog<char>(browse, rest, args);

@@ -58,3 +58,19 @@ struct local_text_guard : uncopyable {
     explicit local_text_guard(C* acquired) : text(acquired) {}
     ~local_text_guard() { platform::LocalFree(text); }
 };
+
+// A COM object this library holds one reference to; null is allowed.
+struct com_object_guard : uncopyable {
+    IUnknown* object;
+    explicit com_object_guard(IUnknown* acquired) : object(acquired) {}
+    ~com_object_guard() {
+        if (object) platform::com_release(object);
+    }
+};
+
+// A text the system allocated with the task allocator; freeing null does nothing.
+struct task_text_guard : uncopyable {
+    wchar_t* text;
+    explicit task_text_guard(wchar_t* acquired) : text(acquired) {}
+    ~task_text_guard() { platform::CoTaskMemFree(text); }
+};

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commdlg.h>
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include "platform/heap.h"
 
@@ -37,6 +38,8 @@ int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size);
 int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR buffer, int size);
 int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR wide,
                         int wide_size);
+int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR wide, int length, LPSTR text, int size,
+                        LPCSTR default_char, BOOL* used_default);
 
 // comdlg32: the record is passed in its short form (76 bytes on x86, 136 on
 // x86-64; the W record has the same size).
@@ -56,9 +59,19 @@ LPITEMIDLIST SHBrowseForFolderW(BROWSEINFOW* browse);
 HRESULT SHGetMalloc(IMalloc** allocator);
 void malloc_free(IMalloc* allocator, void* block);
 ULONG malloc_release(IMalloc* allocator);
+HRESULT SHCreateItemFromParsingName(PCWSTR path, IBindCtx* context, REFIID interface_id, void** item);
+// The methods of the folder picker and its items, one function each.
+HRESULT file_dialog_get_options(IFileOpenDialog* dialog, FILEOPENDIALOGOPTIONS* options);
+HRESULT file_dialog_set_options(IFileOpenDialog* dialog, FILEOPENDIALOGOPTIONS options);
+HRESULT file_dialog_set_folder(IFileOpenDialog* dialog, IShellItem* folder);
+HRESULT file_dialog_show(IFileOpenDialog* dialog, HWND owner);
+HRESULT file_dialog_get_result(IFileOpenDialog* dialog, IShellItem** item);
+HRESULT shell_item_get_display_name(IShellItem* item, SIGDN form, LPWSTR* name);
+ULONG com_release(IUnknown* object);
 
 // ole32
 HRESULT OleInitialize(LPVOID reserved);
+HRESULT CoCreateInstance(REFCLSID class_id, LPUNKNOWN outer, DWORD context, REFIID interface_id, LPVOID* object);
 void OleUninitialize();
 void CoTaskMemFree(LPVOID block);
 

@@ -57,6 +57,11 @@ int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LP
     return ::MultiByteToWideChar(code_page, flags, text, length, wide, wide_size);
 }
 
+int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR wide, int length, LPSTR text, int size,
+                        LPCSTR default_char, BOOL* used_default) {
+    return ::WideCharToMultiByte(code_page, flags, wide, length, text, size, default_char, used_default);
+}
+
 BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record) {
     return ::GetOpenFileNameA(reinterpret_cast<OPENFILENAMEA*>(record));
 }
@@ -86,8 +91,27 @@ LPITEMIDLIST SHBrowseForFolderW(BROWSEINFOW* browse) { return ::SHBrowseForFolde
 HRESULT SHGetMalloc(IMalloc** allocator) { return ::SHGetMalloc(allocator); }
 void malloc_free(IMalloc* allocator, void* block) { allocator->Free(block); }
 ULONG malloc_release(IMalloc* allocator) { return allocator->Release(); }
+HRESULT SHCreateItemFromParsingName(PCWSTR path, IBindCtx* context, REFIID interface_id, void** item) {
+    return ::SHCreateItemFromParsingName(path, context, interface_id, item);
+}
+HRESULT file_dialog_get_options(IFileOpenDialog* dialog, FILEOPENDIALOGOPTIONS* options) {
+    return dialog->GetOptions(options);
+}
+HRESULT file_dialog_set_options(IFileOpenDialog* dialog, FILEOPENDIALOGOPTIONS options) {
+    return dialog->SetOptions(options);
+}
+HRESULT file_dialog_set_folder(IFileOpenDialog* dialog, IShellItem* folder) { return dialog->SetFolder(folder); }
+HRESULT file_dialog_show(IFileOpenDialog* dialog, HWND owner) { return dialog->Show(owner); }
+HRESULT file_dialog_get_result(IFileOpenDialog* dialog, IShellItem** item) { return dialog->GetResult(item); }
+HRESULT shell_item_get_display_name(IShellItem* item, SIGDN form, LPWSTR* name) {
+    return item->GetDisplayName(form, name);
+}
+ULONG com_release(IUnknown* object) { return object->Release(); }
 
 HRESULT OleInitialize(LPVOID reserved) { return ::OleInitialize(reserved); }
+HRESULT CoCreateInstance(REFCLSID class_id, LPUNKNOWN outer, DWORD context, REFIID interface_id, LPVOID* object) {
+    return ::CoCreateInstance(class_id, outer, context, interface_id, object);
+}
 void OleUninitialize() { ::OleUninitialize(); }
 void CoTaskMemFree(LPVOID block) { ::CoTaskMemFree(block); }
 

@@ -43,6 +43,8 @@ struct state {
     bool entry_set = false;
     WIN32_FIND_DATAA entry{};
     bool failed_location_hands_back_list = false;
+    std::string picked_folder = "C:\\picked";
+    HRESULT picker_show_status = S_OK;
     std::vector<call_made> calls;
 };
 
@@ -57,6 +59,8 @@ std::set<void*> local_texts;
 std::set<void*> item_lists;
 std::set<HKEY> registry_keys;
 std::set<HANDLE> find_handles;
+std::set<void*> com_objects;
+std::set<void*> task_texts;
 int ole_initializations;
 int shell_allocators;
 std::string misuse_text;
@@ -83,6 +87,13 @@ bool failing(call_id id, named_values arguments = {}) {
     }
     if (fails && s.failed == call_id_count) s.failed = id;
     return fails;
+}
+
+// A COM object of the fake's, which nothing calls through.
+void* new_com_object() {
+    void* object = ::CoTaskMemAlloc(8);
+    com_objects.insert(object);
+    return object;
 }
 
 void* new_item_list() {
@@ -146,14 +157,15 @@ bool resources::operator==(const resources& o) const {
     return heap_blocks == o.heap_blocks && ole_initializations == o.ole_initializations &&
            item_lists == o.item_lists && shell_allocators == o.shell_allocators &&
            registry_keys == o.registry_keys && find_handles == o.find_handles &&
-           local_texts == o.local_texts;
+           local_texts == o.local_texts && com_objects == o.com_objects && task_texts == o.task_texts;
 }
 
 resources held() {
     return {static_cast<int>(heap_blocks.size()), ole_initializations,
             static_cast<int>(item_lists.size()), shell_allocators,
             static_cast<int>(registry_keys.size()), static_cast<int>(find_handles.size()),
-            static_cast<int>(local_texts.size())};
+            static_cast<int>(local_texts.size()), static_cast<int>(com_objects.size()),
+            static_cast<int>(task_texts.size())};
 }
 
 bool nothing_held() { return held() == resources{} && misuse_text.empty(); }
@@ -192,11 +204,20 @@ void set_failed_location_hands_back_list(bool hands_back) {
 }
 int shell_calls() {
     state& s = now();
-    return s.call_counts[OleInitialize] + s.call_counts[SHGetSpecialFolderLocation] +
+    return s.call_counts[OleInitialize] + s.call_counts[SHGetSpecialFolderLocation] + s.call_counts[CoCreateInstance] +
            s.call_counts[SHGetPathFromIDListA] + s.call_counts[SHGetPathFromIDListW] +
            s.call_counts[SHBrowseForFolderA] + s.call_counts[SHBrowseForFolderW] +
            s.call_counts[SHGetMalloc];
 }
+void set_picked_folder(const std::string& path) { now().picked_folder = path; }
+void set_picker_show_status(HRESULT status) { now().picker_show_status = status; }
+std::string guid_text(REFGUID id) {
+    char text[40];
+    snprintf(text, sizeof text, "{%08lx-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x}", id.Data1, id.Data2, id.Data3,
+             id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3], id.Data4[4], id.Data4[5], id.Data4[6], id.Data4[7]);
+    return text;
+}
+
 void set_full_path_result(DWORD result, const std::string& text) {
     now().full_path_set = true;
     now().full_path_result = result;
@@ -571,6 +592,15 @@ int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LP
     return ::MultiByteToWideChar(code_page, flags, text, length, wide, wide_size);
 }
 
+int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR wide, int length, LPSTR text, int size,
+                        LPCSTR default_char, BOOL* used_default) {
+    if (failing(fake::WideCharToMultiByte, {{"code_page", number(code_page)}, {"flags", number(flags)},
+                                            {"length", number(static_cast<unsigned>(length))},
+                                            {"size", number(static_cast<unsigned>(size))}}))
+        return 0;
+    return ::WideCharToMultiByte(code_page, flags, wide, length, text, size, default_char, used_default);
+}
+
 BOOL GetOpenFileNameA(OPENFILENAME_NT4A* record) { return open_file_name<char>(fake::GetOpenFileNameA, record); }
 BOOL GetOpenFileNameW(OPENFILENAME_NT4W* record) { return open_file_name<wchar_t>(fake::GetOpenFileNameW, record); }
 BOOL GetSaveFileNameA(OPENFILENAME_NT4A* record) { return open_file_name<char>(fake::GetSaveFileNameA, record); }
@@ -622,6 +652,77 @@ BOOL SHGetPathFromIDListW(LPCITEMIDLIST item_list, LPWSTR path) {
 LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* browse) { return browse_for_folder(fake::SHBrowseForFolderA, browse); }
 LPITEMIDLIST SHBrowseForFolderW(BROWSEINFOW* browse) { return browse_for_folder(fake::SHBrowseForFolderW, browse); }
 
+HRESULT SHCreateItemFromParsingName(PCWSTR path, IBindCtx* context, REFIID interface_id, void** item) {
+    if (failing(fake::SHCreateItemFromParsingName, {{"path", quoted(path)}, {"context", pointer(context)},
+                                                    {"interface", guid_text(interface_id)}}))
+        return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    *item = new_com_object();
+    return S_OK;
+}
+
+namespace {
+
+void held_object(const void* object, const char* what) {
+    if (!com_objects.count(const_cast<void*>(object))) misused(what);
+}
+
+}  // namespace
+
+HRESULT file_dialog_get_options(IFileOpenDialog* dialog, FILEOPENDIALOGOPTIONS* options) {
+    held_object(dialog, "options of a dialog not held");
+    if (failing(fake::file_dialog_get_options)) return E_FAIL;
+    *options = FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST;
+    return S_OK;
+}
+
+HRESULT file_dialog_set_options(IFileOpenDialog* dialog, FILEOPENDIALOGOPTIONS options) {
+    held_object(dialog, "options set on a dialog not held");
+    if (failing(fake::file_dialog_set_options, {{"options", number(options)}})) return E_INVALIDARG;
+    return S_OK;
+}
+
+HRESULT file_dialog_set_folder(IFileOpenDialog* dialog, IShellItem* folder) {
+    held_object(dialog, "folder set on a dialog not held");
+    held_object(folder, "a folder item not held");
+    if (failing(fake::file_dialog_set_folder, {{"folder", pointer(folder)}})) return E_FAIL;
+    return S_OK;
+}
+
+HRESULT file_dialog_show(IFileOpenDialog* dialog, HWND owner) {
+    held_object(dialog, "a dialog not held shown");
+    if (failing(fake::file_dialog_show, {{"owner", pointer(owner)}})) return E_FAIL;
+    return now().picker_show_status;
+}
+
+HRESULT file_dialog_get_result(IFileOpenDialog* dialog, IShellItem** item) {
+    held_object(dialog, "the result of a dialog not held");
+    if (failing(fake::file_dialog_get_result)) return E_UNEXPECTED;
+    *item = static_cast<IShellItem*>(new_com_object());
+    return S_OK;
+}
+
+HRESULT shell_item_get_display_name(IShellItem* item, SIGDN form, LPWSTR* name) {
+    held_object(item, "the name of an item not held");
+    if (failing(fake::shell_item_get_display_name, {{"form", number(static_cast<unsigned>(form))}}))
+        return E_FAIL;
+    std::wstring text = utf16(now().picked_folder);
+    wchar_t* copy = static_cast<wchar_t*>(::CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
+    memcpy(copy, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    task_texts.insert(copy);
+    *name = copy;
+    return S_OK;
+}
+
+ULONG com_release(IUnknown* object) {
+    failing(fake::com_release, {{"object", pointer(object)}});
+    if (!com_objects.erase(object)) {
+        misused("Release of an object not held");
+        return 0;
+    }
+    ::CoTaskMemFree(object);
+    return 0;
+}
+
 HRESULT SHGetMalloc(IMalloc** allocator) {
     if (failing(fake::SHGetMalloc)) return E_OUTOFMEMORY;
     ++shell_allocators;
@@ -647,6 +748,14 @@ ULONG malloc_release(IMalloc* allocator) {
     return static_cast<ULONG>(--shell_allocators);
 }
 
+HRESULT CoCreateInstance(REFCLSID class_id, LPUNKNOWN outer, DWORD context, REFIID interface_id, LPVOID* object) {
+    if (failing(fake::CoCreateInstance, {{"class", guid_text(class_id)}, {"outer", pointer(outer)},
+                                         {"context", number(context)}, {"interface", guid_text(interface_id)}}))
+        return REGDB_E_CLASSNOTREG;
+    *object = new_com_object();
+    return S_OK;
+}
+
 HRESULT OleInitialize(LPVOID reserved) {
     if (failing(fake::OleInitialize, {{"reserved", pointer(reserved)}})) return E_OUTOFMEMORY;
     HRESULT status = now().ole_status;
@@ -667,8 +776,8 @@ void OleUninitialize() {
 void CoTaskMemFree(LPVOID block) {
     failing(fake::CoTaskMemFree, {{"block", pointer(block)}});
     if (block == nullptr) return;
-    if (!item_lists.erase(block)) {
-        misused("CoTaskMemFree of an unknown item list");
+    if (!item_lists.erase(block) && !task_texts.erase(block)) {
+        misused("CoTaskMemFree of an unknown item list or text");
         return;
     }
     ::CoTaskMemFree(block);

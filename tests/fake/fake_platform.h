@@ -22,11 +22,16 @@ namespace fake {
     X(GetFullPathNameA, true) X(GetFullPathNameW, true)                                  \
     X(GetDriveTypeA, true) X(GetDriveTypeW, true)                                        \
     X(GetLocaleInfoA, true) X(GetLocaleInfoW, true) X(MultiByteToWideChar, true)         \
+    X(WideCharToMultiByte, true)                                                         \
     X(GetOpenFileNameA, true) X(GetOpenFileNameW, true) X(GetSaveFileNameA, true)        \
     X(GetSaveFileNameW, true) X(ChooseColorA, true) X(CommDlgExtendedError, false)       \
     X(SHGetSpecialFolderLocation, true) X(SHGetPathFromIDListA, true)                    \
     X(SHGetPathFromIDListW, true) X(SHBrowseForFolderA, true) X(SHBrowseForFolderW, true) \
     X(SHGetMalloc, true) X(malloc_free, false) X(malloc_release, false)                  \
+    X(SHCreateItemFromParsingName, true) X(file_dialog_get_options, true)                \
+    X(file_dialog_set_options, true) X(file_dialog_set_folder, true)                     \
+    X(file_dialog_show, true) X(file_dialog_get_result, true)                            \
+    X(shell_item_get_display_name, true) X(com_release, false) X(CoCreateInstance, true) \
     X(OleInitialize, true) X(OleUninitialize, false) X(CoTaskMemFree, false)             \
     X(RegOpenKeyExA, true) X(RegOpenKeyExW, true) X(RegQueryValueExA, true)              \
     X(RegQueryValueExW, true) X(RegCreateKeyExA, true) X(RegCreateKeyExW, true)          \
@@ -66,6 +71,8 @@ struct resources {
     int registry_keys;
     int find_handles;
     int local_texts;
+    int com_objects;
+    int task_texts;
     bool operator==(const resources& o) const;
 };
 resources held();
@@ -172,6 +179,12 @@ void set_browser_cancels(bool cancels);
 // A failing SHGetSpecialFolderLocation still hands back an item list.
 void set_failed_location_hands_back_list(bool hands_back);
 int shell_calls();  // OLE and shell calls since reset
+
+// The folder picker: the folder its items name (UTF-8), and what its Show
+// answers when it is not made to fail.
+void set_picked_folder(const std::string& path);
+void set_picker_show_status(HRESULT status);
+std::string guid_text(REFGUID id);  // as the fake records an identifier
 
 // Values in place of the platform's.
 // GetFullPathNameA and W give result and write as much of text as their

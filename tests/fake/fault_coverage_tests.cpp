@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,16 @@ HWND owner() { return reinterpret_cast<HWND>(0x777); }
 const char* const caption = "Fault caption";
 int points_visited;
 
+// The failures an export works around and still succeeds.
+struct recovering_calls {
+    std::vector<fake::call_id> ids;
+    recovering_calls(fake::call_id id = fake::call_id_count) {
+        if (id != fake::call_id_count) ids.push_back(id);
+    }
+    recovering_calls(std::initializer_list<fake::call_id> list) : ids(list) {}
+    bool has(fake::call_id id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+};
+
 struct scenario {
     const char* name;
     std::function<void()> prepare;   // after fresh_process
@@ -32,7 +43,7 @@ struct scenario {
     // Whether a failure of this call, given what ran before it, shows a box.
     std::function<bool(fake::call_id)> shows_box;
     // A failure the export works around and still succeeds.
-    fake::call_id recovers = fake::call_id_count;
+    recovering_calls recovers = recovering_calls();
     // A UTF-16 companion, whose boxes are W boxes.
     bool wide = false;
 };
@@ -50,7 +61,7 @@ void run_with_failure(const scenario& s, int nth, fake::call_id extra) {
     ROW("%s, call %d (%s) failing%s%s", s.name, nth, fake::call_name(failed),
         extra == fake::call_id_count ? "" : ", and the box's ", extra == fake::call_id_count ? "" : fake::call_name(extra));
     bool box = failed != fake::call_id_count && s.shows_box(failed);
-    bool succeeds = failed == fake::call_id_count || failed == s.recovers;
+    bool succeeds = failed == fake::call_id_count || s.recovers.has(failed);
     CHECK_EQ(result, succeeds ? s.success : s.failure);
     size_t boxes_expected = box && extra != fake::MessageBoxA && extra != fake::MessageBoxW ? 1 : 0;
     CHECK_EQ(fake::boxes().size(), boxes_expected);
@@ -194,7 +205,21 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
     };
     for (const scenario& s : scenarios) cover(s);
     for (const scenario& s : wide_scenarios) cover(s);
+    // A start folder that cannot be made an item leaves the picker where it
+    // would start; a cancel is no failure.
+    const recovering_calls start_folder_calls = {fake::SHCreateItemFromParsingName, fake::file_dialog_set_folder};
+    const recovering_calls ansi_start_folder_calls = {fake::SHCreateItemFromParsingName, fake::file_dialog_set_folder,
+                                                      fake::MultiByteToWideChar, fake::heap_alloc};
+    const std::vector<scenario> pickers = {
+        {"pick_folder with a start folder", [] { fake::set_picked_folder("C:\\picked"); },
+         [] { return pick_folder(owner(), caption, "C:\\start", path_buffer, MAX_PATH); }, 1, 0,
+         [&](fake::call_id failed) { return !ansi_start_folder_calls.has(failed); }, ansi_start_folder_calls},
+        {"pick_folder_w with a start folder", [] { fake::set_picked_folder("C:\\\xE6\x97\xA5"); },
+         [] { return pick_folder_w(owner(), wide_caption, L"C:\\start", wide_path_buffer, MAX_PATH); }, 1, 0,
+         [&](fake::call_id failed) { return !start_folder_calls.has(failed); }, start_folder_calls, true},
+    };
     for (const scenario& s : later_dialogs) cover(s);
+    for (const scenario& s : pickers) cover(s);
     printf("    %d failure points visited\n", points_visited);
 }
 

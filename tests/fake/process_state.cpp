@@ -43,9 +43,9 @@ bool only_kept_state_held() {
     bool ok = fake::held() == expected && fake::misuse().empty();
     if (!ok) {
         fake::resources h = fake::held();
-        printf("      held: heap %d ole %d items %d allocators %d keys %d finds %d texts %d; %s\n",
-               h.heap_blocks, h.ole_initializations, h.item_lists, h.shell_allocators,
-               h.registry_keys, h.find_handles, h.local_texts, fake::misuse().c_str());
+        printf("      held: heap %d ole %d items %d allocators %d keys %d finds %d texts %d objects %d task texts %d; %s\n",
+               h.heap_blocks, h.ole_initializations, h.item_lists, h.shell_allocators, h.registry_keys,
+               h.find_handles, h.local_texts, h.com_objects, h.task_texts, fake::misuse().c_str());
     }
     return ok;
 }

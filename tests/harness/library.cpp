@@ -24,7 +24,7 @@ uint32_t declared_export::argument_bytes() const {
     return bytes;
 }
 
-const declared_export declared_exports[23] = {
+const declared_export declared_exports[25] = {
     {"browse_folder", {pointer, pointer, pointer}, integer},
     {"commdlg_open", {pointer, pointer, integer, pointer, integer, pointer, integer, pointer, integer}, integer},
     {"decimal_pt", {pointer, integer}, integer},
@@ -48,6 +48,8 @@ const declared_export declared_exports[23] = {
     {"choose_color", {pointer, pointer, integer, pointer}, integer},
     {"commdlg_save", {pointer, pointer, integer, pointer, integer, pointer, pointer, integer, pointer}, integer},
     {"commdlg_save_w", {pointer, pointer, integer, pointer, integer, pointer, pointer, integer, pointer}, integer},
+    {"pick_folder", {pointer, pointer, pointer, pointer, integer}, integer},
+    {"pick_folder_w", {pointer, pointer, pointer, pointer, integer}, integer},
 };
 
 const char* dll_file_name() { return x86_64 ? "dozova64.dll" : "dozova.dll"; }
@@ -94,6 +96,8 @@ SAME_TYPE(put_kiv_settings_double_w);
 SAME_TYPE(choose_color);
 SAME_TYPE(commdlg_save);
 SAME_TYPE(commdlg_save_w);
+SAME_TYPE(pick_folder);
+SAME_TYPE(pick_folder_w);
 #undef SAME_TYPE
 
 const library& dozova() {
@@ -128,6 +132,8 @@ const library& dozova() {
     FIND_EXPORT(choose_color);
     FIND_EXPORT(commdlg_save);
     FIND_EXPORT(commdlg_save_w);
+    FIND_EXPORT(pick_folder);
+    FIND_EXPORT(pick_folder_w);
 #undef FIND_EXPORT
     return lib;
 }

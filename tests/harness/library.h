@@ -36,6 +36,8 @@ struct library {
     choose_color_fn choose_color;
     commdlg_save_fn commdlg_save;
     commdlg_save_w_fn commdlg_save_w;
+    pick_folder_fn pick_folder;
+    pick_folder_w_fn pick_folder_w;
 };
 
 // What one argument or result of an export is, as far as its size goes.
@@ -56,7 +58,7 @@ struct declared_export {
 // The interface as hosts declare it, in the order of its ordinals from 1: the
 // twelve ANSI exports in alphabetical order, then their UTF-16 companions,
 // then the later dialogs, each group in alphabetical order.
-extern const declared_export declared_exports[23];
+extern const declared_export declared_exports[25];
 
 // This program's platform and the library built for it.
 constexpr bool x86_64 = sizeof(void*) == 8;

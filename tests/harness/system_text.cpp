@@ -10,3 +10,10 @@ std::string system_text(DWORD code) {
     LocalFree(text);
     return s;
 }
+
+std::wstring wide_system_text(DWORD code) {
+    wchar_t text[1024] = L"";
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                   MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, 1024, nullptr);
+    return text;
+}

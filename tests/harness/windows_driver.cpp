@@ -88,8 +88,18 @@ const int red_box = 706;  // COLOR_RED, the colour chooser's red edit box
 
 bool color_dialog_ready(HWND dialog) { return GetDlgItem(dialog, red_box) != nullptr && answering(dialog); }
 
+const int picker_name_box = 1152;  // the folder picker's edit box
+
+bool folder_picker_ready(HWND dialog) {
+    HWND box = GetDlgItem(dialog, picker_name_box);
+    char name[16] = "";
+    if (box) GetClassNameA(box, name, sizeof name);
+    return strcmp(name, "Edit") == 0 && answering(dialog);
+}
+
 bool any_dialog_ready(HWND dialog) {
-    return file_dialog_ready(dialog) || folder_browser_ready(dialog) || color_dialog_ready(dialog);
+    return file_dialog_ready(dialog) || folder_browser_ready(dialog) || color_dialog_ready(dialog) ||
+           folder_picker_ready(dialog);
 }
 
 // A visible dialog titled title (any when null), once ready as ready has it,
@@ -128,6 +138,8 @@ HWND wait_for_file_dialog(const char* title, int timeout_ms) {
 HWND wait_for_folder_browser(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, folder_browser_ready); }
 
 HWND wait_for_color_dialog(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, color_dialog_ready); }
+
+HWND wait_for_folder_picker(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, folder_picker_ready); }
 
 HWND wait_for_any_dialog(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, any_dialog_ready); }
 

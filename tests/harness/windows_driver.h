@@ -36,7 +36,11 @@ HWND wait_for_folder_browser(int timeout_ms);
 // The colour chooser, once it answers messages.
 HWND wait_for_color_dialog(int timeout_ms);
 
-// Any of the three, ready as the waits above have it.
+// The folder picker of the common item dialog, its path box (1152) in place
+// and answering.
+HWND wait_for_folder_picker(int timeout_ms);
+
+// Any of these, ready as the waits above have it.
 HWND wait_for_any_dialog(int timeout_ms);
 
 struct message_box_seen {

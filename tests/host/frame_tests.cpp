@@ -95,6 +95,8 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
          {word(owner), word(L"Caption"), OFN_EXPLORER, word(L"All|*.*"), 0, word(L"C:\\"), word(L"txt"), 8192,
           word(wide_file_buffer)},
          false, true},
+        {"pick_folder", {word(owner), word("Caption"), word("C:\\"), word(buffer), sizeof buffer}, false, true},
+        {"pick_folder_w", {word(owner), word(L"Caption"), word(L"C:\\"), word(wide_buffer), MAX_PATH}, false, true},
     };
     REQUIRE(CHECK_EQ(std::size(calls), std::size(declared_exports)));
     for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
@@ -192,15 +194,16 @@ TEST_CASE("pe: imports only the six system DLLs, and only the calls the library 
          {"FormatMessageA", "FormatMessageW", "LocalFree", "GetLastError", "GetCurrentDirectoryA",
           "GetCurrentDirectoryW", "FindFirstFileA", "FindFirstFileW", "FindClose", "FileTimeToLocalFileTime",
           "FileTimeToSystemTime", "GetFullPathNameA", "GetFullPathNameW", "GetDriveTypeA", "GetDriveTypeW",
-          "GetLocaleInfoA", "GetLocaleInfoW", "MultiByteToWideChar", "GetProcessHeap", "HeapAlloc",
+          "GetLocaleInfoA", "GetLocaleInfoW", "MultiByteToWideChar", "WideCharToMultiByte", "GetProcessHeap",
+          "HeapAlloc",
           "HeapReAlloc", "HeapFree"}},
         {"COMDLG32.DLL",
          {"GetOpenFileNameA", "GetOpenFileNameW", "GetSaveFileNameA", "GetSaveFileNameW", "ChooseColorA",
           "CommDlgExtendedError"}},
         {"SHELL32.DLL",
          {"SHGetSpecialFolderLocation", "SHGetPathFromIDListA", "SHGetPathFromIDListW", "SHBrowseForFolderA",
-          "SHBrowseForFolderW", "SHGetMalloc"}},
-        {"OLE32.DLL", {"OleInitialize", "OleUninitialize", "CoTaskMemFree"}},
+          "SHBrowseForFolderW", "SHGetMalloc", "SHCreateItemFromParsingName"}},
+        {"OLE32.DLL", {"OleInitialize", "OleUninitialize", "CoTaskMemFree", "CoCreateInstance"}},
         {"ADVAPI32.DLL",
          {"RegOpenKeyExA", "RegOpenKeyExW", "RegQueryValueExA", "RegQueryValueExW", "RegCreateKeyExA",
           "RegCreateKeyExW", "RegSetValueExA", "RegSetValueExW", "RegCloseKey"}},

@@ -87,7 +87,7 @@ void non_dialog_round() {
 }
 
 const int dialog_cycles = 100;
-const long dialogs_per_cycle = 4;
+const long dialogs_per_cycle = 5;
 
 // Cancels every dialog of this process until stop is set, and counts them.
 // While hold is set it only sleeps, and says so in holding: its search for
@@ -170,6 +170,7 @@ TEST_CASE("soak: open and cancel cycles of each dialog, nothing grows with the c
         COLORREF color = RGB(1, 2, 3);
         dozova().choose_color(owner, "Soak", 0, &color);
         dozova().browse_folder(owner, "Soak", path);
+        dozova().pick_folder(owner, "Soak", "C:\\windows", path, sizeof path);
     };
     // Two warm-up cycles: the shell loads and caches what it needs on first use.
     cycle();

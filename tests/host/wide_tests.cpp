@@ -15,6 +15,7 @@
 
 #include "check.h"
 #include "library.h"
+#include "system_text.h"
 #include "windows_driver.h"
 
 namespace {
@@ -146,13 +147,6 @@ int browse_desktop(bool wide, wchar_t* wide_path, char* path, message_box_seen* 
                       : dozova().browse_folder(test_owner_window(), caption, path);
     CHECK(person.finish());
     return result;
-}
-
-std::wstring system_text(DWORD code) {
-    wchar_t text[1024] = L"";
-    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-                   MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, 1024, nullptr);
-    return text;
 }
 
 // Creates each folder on the way to path, through its \\?\ form.
@@ -382,9 +376,12 @@ TEST_CASE("wide desktop: the folder browser gives a folder outside the code page
 TEST_CASE("wide deep desktop: a chosen folder past 259 units fails in both widths, as on Windows") {
     // Wine cuts such a path to 259 units and reports success. The folder is
     // reached through the desktop's own folder in the browser's tree, whose
-    // items Wine lists only inside folders of fewer than 260 units.
-    wchar_t desktop[MAX_PATH];
-    REQUIRE(SHGetSpecialFolderPathW(nullptr, desktop, CSIDL_DESKTOPDIRECTORY, TRUE));
+    // items Wine lists only inside folders of fewer than 260 units. The
+    // desktop is moved into the prefix first: Wine's own is the user's home
+    // folder on the machine.
+    const std::wstring desktop = L"C:\\DeepDesktop";
+    CreateDirectoryW(desktop.c_str(), nullptr);
+    set_shell_folder(L"Desktop", desktop);
     std::wstring folder = desktop;
     std::vector<std::wstring> names;
     for (int i = 0; i < 5; ++i) {
@@ -404,7 +401,7 @@ TEST_CASE("wide deep desktop: a chosen folder past 259 units fails in both width
         CHECK(wide ? wide_path[0] == L'\0' : path[0] == '\0');
         REQUIRE(box.found);
         CHECK(box.error_icon);
-        CHECK_WIDE(box.wide_text, system_text(ERROR_FILENAME_EXCED_RANGE));
+        CHECK_WIDE(box.wide_text, wide_system_text(ERROR_FILENAME_EXCED_RANGE));
     }
 }
 

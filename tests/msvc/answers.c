@@ -285,6 +285,8 @@ static void wide_answers(void) {
     text("get_w of Alpha: ");
     bytes(&back, 8);
     text("\n");
+    line("pick_folder into no buffer", ((int(__stdcall*)(void*, const char*, const char*, char*, unsigned))find(
+                                           "pick_folder"))(0, "Same answers", "C:\\", 0, 260));
     line("choose_color of no colour", ((int(__stdcall*)(void*, const char*, unsigned, void*))find("choose_color"))(
                                           0, "Same answers", 0, 0));
     line("favorites_path_w", favorites_w(0, (const unit*)L"Same answers", buffer));
