@@ -1,6 +1,6 @@
 // dozova-host: calls any one export of dozova.dll from the command line and
-// prints what came back. It loads the DLL at run time from its own folder, as
-// a host application does. The command line is read in UTF-16; with --wide
+// prints what came back. It loads the DLL at run time from its own folder
+// only, as a host application should. The command line is read in UTF-16; with --wide
 // the UTF-16 companions are called with it, else the ANSI exports with its
 // ANSI form, as an ANSI host would pass it. What it prints goes to a console
 // in UTF-16 and to a pipe or file in UTF-8. Exit status 0 when the export
@@ -209,16 +209,19 @@ struct text_exports<wchar_t> {
 static_assert(std::is_same<browse_folder_fn, favorites_path_fn>::value, "one type for both path dialogs");
 static_assert(std::is_same<browse_folder_w_fn, favorites_path_w_fn>::value, "one type for both W path dialogs");
 
+// The library beside this program, by its full path and never by its bare
+// name, which the search path could answer with another file of that name.
 bool load_library() {
     wchar_t path[MAX_PATH];
     DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    wchar_t* slash = n ? wcsrchr(path, L'\\') : nullptr;
+    wchar_t* slash = n > 0 && n < MAX_PATH ? wcsrchr(path, L'\\') : nullptr;
     if (slash && static_cast<size_t>(slash - path) + sizeof "\\" DOZOVA_DLL <= MAX_PATH) {
         wcscpy(slash + 1, L"" DOZOVA_DLL);
         library = LoadLibraryW(path);
     }
-    if (!library) library = LoadLibraryW(L"" DOZOVA_DLL);
-    if (!library) err(ascii("cannot load " DOZOVA_DLL " (error ") + std::to_wstring(GetLastError()) + L")");
+    if (!library)
+        err(ascii("cannot load " DOZOVA_DLL " from this program's folder (error ") + std::to_wstring(GetLastError()) +
+            L")");
     return library != nullptr;
 }
 

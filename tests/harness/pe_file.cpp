@@ -54,6 +54,8 @@ template <typename nt_headers, typename thunk_word>
 void read_image(const std::vector<unsigned char>& bytes, const nt_headers* nt, thunk_word ordinal_flag,
                 pe_file& pe) {
     image img{bytes, IMAGE_FIRST_SECTION(nt), nt->FileHeader.NumberOfSections};
+    pe.dll_characteristics = nt->OptionalHeader.DllCharacteristics;
+    pe.relocations_size = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size;
 
     const IMAGE_DATA_DIRECTORY& exports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
     if (const IMAGE_EXPORT_DIRECTORY* e = img.at<IMAGE_EXPORT_DIRECTORY>(exports.VirtualAddress)) {

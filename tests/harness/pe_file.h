@@ -21,6 +21,8 @@ struct pe_file {
     WORD characteristics = 0;
     WORD optional_magic = 0;
     DWORD time_stamp = 0;
+    WORD dll_characteristics = 0;  // IMAGE_DLLCHARACTERISTICS_* bits
+    DWORD relocations_size = 0;    // of the base relocation directory
     std::string export_name;
     DWORD ordinal_base = 0;
     DWORD exported_functions = 0;

@@ -185,6 +185,67 @@ TEST_CASE("pe: the export table's name, the twelve at ordinals 1-12, their compa
     }
 }
 
+namespace {
+
+std::string version_string(const std::vector<char>& block, const char* field, bool* present);
+
+// ASLR with the relocations it needs, DEP, and on x86-64 high-entropy ASLR.
+void check_hardening(const pe_file& pe) {
+    CHECK(pe.dll_characteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
+    CHECK(pe.relocations_size > 0);
+    CHECK(pe.dll_characteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
+    CHECK_EQ((pe.dll_characteristics & IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA) != 0, x86_64);
+}
+
+std::string host_tool_path() { return dist_folder() + (x86_64 ? "\\dozova-host64.exe" : "\\dozova-host.exe"); }
+
+}  // namespace
+
+TEST_CASE("pe: ASLR, DEP, and on x86 no exception handlers of the library's own") {
+    pe_file pe = read_pe_file(dll_path());
+    REQUIRE(pe.valid);
+    check_hardening(pe);
+    // x86-64 has no SEH handler table; the flag is x86's.
+    CHECK_EQ((pe.dll_characteristics & IMAGE_DLLCHARACTERISTICS_NO_SEH) != 0, !x86_64);
+}
+
+TEST_CASE("host tool: ASLR and DEP, a version block, and a manifest: as invoker, the supported systems, long paths") {
+    pe_file pe = read_pe_file(host_tool_path());
+    REQUIRE(pe.valid);
+    check_hardening(pe);
+
+    HMODULE data = LoadLibraryExA(host_tool_path().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    REQUIRE(data != nullptr);
+    HRSRC found = FindResourceA(data, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
+    std::string manifest;
+    if (CHECK(found != nullptr)) {
+        const char* bytes = static_cast<const char*>(LockResource(LoadResource(data, found)));
+        manifest.assign(bytes, SizeofResource(data, found));
+    }
+    FreeLibrary(data);
+    for (const char* part : {"level=\"asInvoker\"", "uiAccess=\"false\"",
+                             "{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+                             "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+                             "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", ">true</longPathAware>"}) {
+        ROW("manifest: %s", part);
+        CHECK(manifest.find(part) != std::string::npos);
+    }
+
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeA(host_tool_path().c_str(), &handle);
+    REQUIRE(size > 0);
+    std::vector<char> block(size);
+    REQUIRE(GetFileVersionInfoA(host_tool_path().c_str(), 0, size, block.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    REQUIRE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    CHECK_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+    CHECK_EQ(fixed->dwFileVersionLS, 0x00050000u);
+    bool present = false;
+    CHECK_EQ(version_string(block, "OriginalFilename", &present).c_str(), x86_64 ? "dozova-host64.exe" : "dozova-host.exe");
+    CHECK_EQ(version_string(block, "ProductName", &present).c_str(), "dozova");
+}
+
 TEST_CASE("pe: imports only the six system DLLs, and only the calls the library needs") {
     pe_file pe = read_pe_file(dll_path());
     REQUIRE(pe.valid);
