@@ -156,6 +156,9 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::MessageBoxW, "owner", pointer(owner())},
           {fake::MessageBoxW, "caption", quoted(wide_caption)},
           {fake::MessageBoxW, "style", number(MB_ICONERROR)}}},
+        // The copy kept of the fake's path: its 23 units and the terminator.
+        {"favorites_path_w", [] { favorites_path_w(owner(), wide_caption, wide_buffer); },
+         {{fake::heap_alloc, "size", number(24 * sizeof(wchar_t))}}},
         {"commdlg_open_w in the current directory",
          [] {
              commdlg_open_w(owner(), wide_caption, OFN_EXPLORER, L"A|*.a", 0, nullptr, 1024, wide_file_buffer, 0);
