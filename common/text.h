@@ -35,6 +35,15 @@ inline bool text_contains(const C* text, char wanted) {
     return false;
 }
 
+// The units before the first NUL among the first limit, or limit when they
+// hold none; reads at most limit.
+template <typename C>
+inline size_t text_length_within(const C* text, size_t limit) {
+    size_t n = 0;
+    while (n < limit && text[n] != C(0)) ++n;
+    return n;
+}
+
 // True when the text has more than limit units; reads at most limit + 1.
 template <typename C>
 inline bool text_longer_than(const C* text, size_t limit) {

@@ -88,8 +88,7 @@ size_t answer_extent(const C* answer, unsigned int size, unsigned short name_off
         while (answer[end] != C(0)) end += text_length(answer + end) + 1;
         return end + 1;
     }
-    size_t end = 0;
-    while (end < size && answer[end] != C(0)) ++end;
+    size_t end = text_length_within(answer, size);
     return end < size ? end + 1 : 0;
 }
 
@@ -130,8 +129,8 @@ int show_on_buffer(file_dialog_kind kind, HWND owner, const C* caption, unsigned
         if (answer == nullptr) return show_out_of_memory_box(owner, caption);
         heap_block_guard answer_guard{answer};
         // The proposed name, as much of it as the caller's buffer holds.
-        size_t n = 0;
-        for (; n < file_buffer_size && file_buffer[n] != C(0); ++n) answer[n] = file_buffer[n];
+        size_t n = text_length_within(file_buffer, file_buffer_size);
+        for (size_t i = 0; i < n; ++i) answer[i] = file_buffer[i];
         answer[n] = C(0);
         if (!show_dialog(kind, owner, caption, flags, filter, start_folder, default_extension,
                          file_buffer_size, answer))

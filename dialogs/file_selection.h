@@ -128,9 +128,8 @@ selection_shape selection_shape_in(const C* file_buffer, unsigned int file_buffe
     if (file_buffer[name_offset - 1] == C(0))
         return list_ends_inside(file_buffer, file_buffer_size, name_offset) ? selection_shape::name_list
                                                                              : selection_shape::cut_off;
-    for (unsigned int i = 0; i < file_buffer_size; ++i)
-        if (file_buffer[i] == C(0)) return selection_shape::one_text;
-    return selection_shape::cut_off;
+    return text_length_within(file_buffer, file_buffer_size) < file_buffer_size ? selection_shape::one_text
+                                                                              : selection_shape::cut_off;
 }
 
 template <typename C>

@@ -3,6 +3,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 
+#include "common/text.h"
 #include "dialogs/filter_list.h"
 #include "fuzz_units.h"
 #include "platform/heap.h"
@@ -13,7 +14,7 @@ template <typename C>
 void check(const uint8_t* data, size_t size) {
     std::vector<C> filter = units_of<C>(data, size);
     filter.push_back(C(0));
-    size_t n = bounded_length(filter.data(), filter.size());
+    size_t n = text_length_within(filter.data(), filter.size());
     C* list = make_filter_list(filter.data());
     if (!list) abort();
     for (size_t i = 0; i < n; ++i)

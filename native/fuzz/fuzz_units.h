@@ -20,11 +20,3 @@ inline std::vector<char16_t> units_of<char16_t>(const uint8_t* data, size_t size
     for (size_t i = 0; i + 1 < size; i += 2) units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
     return units;
 }
-
-// The units up to the first NUL, or all of them.
-template <typename C>
-size_t bounded_length(const C* text, size_t limit) {
-    size_t n = 0;
-    while (n < limit && text[n] != C(0)) ++n;
-    return n;
-}

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/text.h"
 #include "fuzz_units.h"
 #include "queries/path_text.h"
 
@@ -40,7 +41,7 @@ void check(const uint8_t* data, size_t size) {
     // An exact block, so that a read past the terminator is seen.
     C* text = static_cast<C*>(malloc(units.size() * sizeof(C)));
     std::copy(units.begin(), units.end(), text);
-    std::basic_string<C> p(text, bounded_length(text, units.size()));
+    std::basic_string<C> p(text, text_length_within(text, units.size()));
     size_t n = p.size();
 
     bool letter = n >= 1 && ((p[0] >= C('A') && p[0] <= C('Z')) || (p[0] >= C('a') && p[0] <= C('z')));

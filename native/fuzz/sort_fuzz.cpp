@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "counting_heap.h"
 #include "dialogs/file_selection.h"
 #include "fuzz_units.h"
@@ -26,7 +27,7 @@ names<C> names_at(const C* b, size_t size, size_t offset) {
     names<C> found;
     size_t i = offset;
     do {
-        size_t n = bounded_length(b + i, size - i);
+        size_t n = text_length_within(b + i, size - i);
         found.emplace_back(b + i, n);
         i += n + 1;
     } while (i < size && b[i] != C(0));
@@ -39,7 +40,7 @@ template <typename C>
 names<C> names_counted(const C* b, size_t size, size_t offset, size_t count) {
     names<C> found;
     for (size_t i = offset; found.size() < count && i < size;) {
-        size_t n = bounded_length(b + i, size - i);
+        size_t n = text_length_within(b + i, size - i);
         found.emplace_back(b + i, n);
         i += n + 1;
     }
