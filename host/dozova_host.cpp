@@ -3,14 +3,13 @@
 // only, as a host application should. The command line is read in UTF-16; with --wide
 // the UTF-16 companions are called with it, else the ANSI exports with its
 // ANSI form, as an ANSI host would pass it. What it prints goes to a console
-// in UTF-16 and to a pipe or file in UTF-8. Exit status 0 when the export
-// reported success, 1 when it reported failure or no, 2 for a bad command
-// line.
+// in UTF-16 and to a pipe or file in UTF-8. Exit status: see exit_status.
 #include <windows.h>
 #include <commdlg.h>
 
 #include <errno.h>
 #include <limits.h>
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
@@ -20,8 +19,16 @@
 #include <vector>
 
 #include "exports/dozova.h"
+#include "version_numbers.h"
 
 namespace {
+
+enum exit_status {
+    status_yes = 0,       // the export reported success, or yes
+    status_no = 1,        // it reported failure (a cancel, or after its error box), or no
+    status_usage = 2,     // the command line is wrong
+    status_no_library = 3 // the library cannot be loaded or lacks the export
+};
 
 // The library of this program's bitness: dozova-host64.exe loads the 64-bit
 // companion.
@@ -33,6 +40,7 @@ namespace {
 
 const char usage[] =
     "usage: dozova-host [--wide] COMMAND [ARGUMENTS]\n"
+    "       dozova-host --version | --help | /?\n"
     "\n"
     "commands:\n"
     "  version                 the library's version text\n"
@@ -53,8 +61,12 @@ const char usage[] =
     "\n"
     "--wide calls the UTF-16 companions (commdlg_open_w, ...), which take every name\n"
     "whole; without it the ANSI exports get the arguments in the user's code page.\n"
-    "CHAR is one character or a number (65, 0x41). \"dozova-host COMMAND --help\" tells more.\n"
-    "Exit status: 0 success or yes, 1 failure or no, 2 bad command line.\n";
+    "CHAR is one character or a number (65, 0x41). A PATH or FOLDER that ends in a\n"
+    "quote, as cmd passes \"C:\\Program Files\\\", is taken to end in the backslash.\n"
+    "\"dozova-host COMMAND --help\" tells more.\n"
+    "Exit status: 0 success or yes; 1 no, a cancel, or a failure the library showed an\n"
+    "error box for; 2 a bad command line; 3 " DOZOVA_DLL " cannot be loaded from this\n"
+    "program's folder.\n";
 
 struct command_help {
     const char* name;
@@ -148,7 +160,7 @@ void err(const std::wstring& text) { write_text(STD_ERROR_HANDLE, L"dozova-host:
 
 int bad(const char* message, const std::wstring& detail = L"") {
     err(ascii(message) + detail + L"\nTry \"dozova-host --help\".");
-    return 2;
+    return status_usage;
 }
 
 // The text of an argument as the export of width C takes it, and a text of
@@ -165,7 +177,7 @@ F find(const char* name) {
     F f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(library, name)));
     if (!f) {
         err(ascii(DOZOVA_DLL " has no export ") + ascii(name));
-        exit(2);
+        exit(status_no_library);
     }
     return f;
 }
@@ -225,11 +237,87 @@ bool load_library() {
     return library != nullptr;
 }
 
+// A dialog export returns 0 both for a cancel and after a failure, for
+// which the library has shown an error box titled with the caption. While a
+// dialog call runs, a hook on this thread notes such a box as it is
+// activated: a dialog window of only buttons and static texts (a message
+// box), titled as the caption was passed.
+struct box_watch {
+    std::wstring title;
+    bool seen = false;
+    std::wstring text;  // the first such box's text
+};
+box_watch* watching;
+
+BOOL CALLBACK find_other_control(HWND control, LPARAM found) {
+    wchar_t name[32];
+    GetClassNameW(control, name, 32);
+    if (_wcsicmp(name, L"Button") == 0 || _wcsicmp(name, L"Static") == 0) return TRUE;
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
+LRESULT CALLBACK note_error_box(int code, WPARAM wparam, LPARAM lparam) {
+    HWND window = reinterpret_cast<HWND>(wparam);
+    if (code == HCBT_ACTIVATE && watching && !watching->seen) {
+        wchar_t name[32], title[512];
+        GetClassNameW(window, name, 32);
+        GetWindowTextW(window, title, 512);
+        bool other_control = false;
+        EnumChildWindows(window, find_other_control, reinterpret_cast<LPARAM>(&other_control));
+        if (wcscmp(name, L"#32770") == 0 && watching->title == title && !other_control) {
+            wchar_t text[1024] = L"";
+            GetDlgItemTextW(window, 0xFFFF, text, 1024);  // a message box's text
+            watching->seen = true;
+            watching->text = text;
+            while (!watching->text.empty() && iswspace(watching->text.back())) watching->text.pop_back();
+        }
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// Runs a dialog call; on 0, says whether it was a cancel or a failure.
+template <typename C, typename Call>
+int watched_dialog(const std::wstring& caption, const wchar_t* cancelled, Call call) {
+    box_watch watch;
+    // The title the box has: the caption as this width passed it.
+    watch.title = printable(as_argument(caption, C()).c_str());
+    watching = &watch;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, note_error_box, nullptr, GetCurrentThreadId());
+    int result = call();
+    if (hook) UnhookWindowsHookEx(hook);
+    watching = nullptr;
+    if (result) return result;
+    if (watch.seen) err(L"the call failed; its error box said: " + watch.text);
+    else err(cancelled);
+    return 0;
+}
+
 bool parse_number(const wchar_t* text, double* value) {
     wchar_t* end = nullptr;
     errno = 0;
     *value = wcstod(text, &end);
     return end != text && *end == L'\0';
+}
+
+// The shortest text that reads back as the same double, bit for bit.
+std::wstring shortest_text(double value) {
+    wchar_t text[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        swprintf(text, 40, L"%.*g", digits, value);
+        double back = wcstod(text, nullptr);
+        if (memcmp(&back, &value, sizeof value) == 0) break;
+    }
+    return text;
+}
+
+// A path as the user typed it. The C runtime takes \" for a quote, so cmd's
+// "C:\Program Files\" arrives ending in a quote, which no Windows path holds:
+// it was the backslash.
+std::wstring typed_path(const wchar_t* argument) {
+    std::wstring path = argument;
+    if (!path.empty() && path.back() == L'"') path.back() = L'\\';
+    return path;
 }
 
 // One character, or a number in decimal or 0x hexadecimal.
@@ -249,7 +337,7 @@ bool parse_character(const wchar_t* text, int* code) {
 
 int yes_no(int answer) {
     out(answer ? L"yes" : L"no");
-    return answer ? 0 : 1;
+    return answer ? status_yes : status_no;
 }
 
 // The options of open and save: save's take a proposed name and extension,
@@ -286,7 +374,7 @@ int parse_open(int argc, wchar_t** argv, open_request* r) {
             if (i + 1 >= argc) return bad("missing value for ", a);
             const wchar_t* v = argv[++i];
             if (a == L"--filter") r->filter = v;
-            else if (a == L"--dir") r->has_dir = true, r->dir = v;
+            else if (a == L"--dir") r->has_dir = true, r->dir = typed_path(v);
             else if (a == L"--caption") r->caption = v;
             else if (a == L"--sort") {
                 if (wcscmp(v, L"asc") == 0) r->sort_order = 0;
@@ -313,7 +401,7 @@ int parse_open(int argc, wchar_t** argv, open_request* r) {
 
 template <typename C>
 int run_open(const open_request& r) {
-    if (!load_library()) return 2;
+    if (!load_library()) return status_no_library;
     std::vector<C> buffer(r.size + 1, C(0));
     const auto filter = as_argument(r.filter, C());
     const auto dir = as_argument(r.dir, C());
@@ -323,16 +411,15 @@ int run_open(const open_request& r) {
     if (name.size() >= r.size) return bad("--name is longer than --size allows");
     std::copy(name.begin(), name.end(), buffer.begin());
     const C* start = r.has_dir ? dir.c_str() : nullptr;
-    int result = r.saving ? text_exports<C>::save()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
-                                                    start, r.has_extension ? extension.c_str() : nullptr,
-                                                    static_cast<unsigned int>(r.size), buffer.data())
-                          : text_exports<C>::open()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
-                                                    start, static_cast<unsigned int>(r.size), buffer.data(),
-                                                    r.sort_order);
-    if (!result) {
-        err(L"no file chosen");
-        return 1;
-    }
+    int result = watched_dialog<C>(r.caption, L"no file chosen", [&] {
+        return r.saving ? text_exports<C>::save()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
+                                                  start, r.has_extension ? extension.c_str() : nullptr,
+                                                  static_cast<unsigned int>(r.size), buffer.data())
+                        : text_exports<C>::open()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
+                                                  start, static_cast<unsigned int>(r.size), buffer.data(),
+                                                  r.sort_order);
+    });
+    if (!result) return status_no;
     // The folder and the names, each ended by a NUL, up to an empty name;
     // never past the buffer.
     for (size_t at = 0; at < r.size && buffer[at] != C(0);) {
@@ -351,37 +438,38 @@ int run_path_dialog(bool browse, int argc, wchar_t** argv) {
         if (wcscmp(argv[i], L"--caption") == 0 && i + 1 < argc) caption = argv[++i];
         else return bad("unknown argument: ", argv[i]);
     }
-    if (!load_library()) return 2;
+    if (!load_library()) return status_no_library;
     C path[MAX_PATH] = {};
-    int result = text_exports<C>::path_dialog(browse)(nullptr, as_argument(caption, C()).c_str(), path);
-    if (result) out(printable(path));
-    else err(L"no folder");
-    return result ? 0 : 1;
+    int result = watched_dialog<C>(caption, L"no folder", [&] {
+        return text_exports<C>::path_dialog(browse)(nullptr, as_argument(caption, C()).c_str(), path);
+    });
+    if (!result) return status_no;
+    out(printable(path));
+    return status_yes;
 }
 
 // The commands whose one text argument or result has the export's width.
 template <typename C>
 int run_text_command(const std::string& command, wchar_t** args, double number) {
-    if (command == "is-dir") return yes_no(text_exports<C>::is_directory(as_argument(args[0], C())));
-    if (command == "is-file") return yes_no(text_exports<C>::is_file()(as_argument(args[0], C()).c_str()));
+    if (command == "is-dir") return yes_no(text_exports<C>::is_directory(as_argument(typed_path(args[0]), C())));
+    if (command == "is-file")
+        return yes_no(text_exports<C>::is_file()(as_argument(typed_path(args[0]), C()).c_str()));
     if (command == "decimal") {
         C text[8] = {};
         if (text_exports<C>::decimal()(text, 8) == 0) {
             err(L"the decimal separator could not be read");
-            return 1;
+            return status_no;
         }
         out(printable(text));
-        return 0;
+        return status_yes;
     }
     if (command == "get") {
-        wchar_t text[40];
-        swprintf(text, 40, L"%.17g", text_exports<C>::get()(as_argument(args[0], C()).c_str(), number));
-        out(text);
-        return 0;
+        out(shortest_text(text_exports<C>::get()(as_argument(args[0], C()).c_str(), number)));
+        return status_yes;
     }
     int written = text_exports<C>::put()(as_argument(args[0], C()).c_str(), number);
     if (written != -1) err(L"the setting could not be written");
-    return written == -1 ? 0 : 1;
+    return written == -1 ? status_yes : status_no;
 }
 
 template <typename C>
@@ -395,7 +483,7 @@ int run_pick(int argc, wchar_t** argv) {
         if ((a == L"--dir" || a == L"--size" || a == L"--caption") && i + 1 < argc) {
             const wchar_t* v = argv[++i];
             if (a == L"--caption") caption = v;
-            else if (a == L"--dir") has_dir = true, dir = v;
+            else if (a == L"--dir") has_dir = true, dir = typed_path(v);
             else {
                 wchar_t* end = nullptr;
                 size = wcstoul(v, &end, 10);
@@ -406,16 +494,17 @@ int run_pick(int argc, wchar_t** argv) {
             return bad("unknown option for pick: ", a);
         }
     }
-    if (!load_library()) return 2;
+    if (!load_library()) return status_no_library;
     std::vector<C> path(size, C(0));
     const auto start = as_argument(dir, C());
-    if (!text_exports<C>::picker()(nullptr, as_argument(caption, C()).c_str(), has_dir ? start.c_str() : nullptr,
-                                   path.data(), static_cast<unsigned int>(size))) {
-        err(L"no folder");
-        return 1;
-    }
+    if (!watched_dialog<C>(caption, L"no folder", [&] {
+            return text_exports<C>::picker()(nullptr, as_argument(caption, C()).c_str(),
+                                             has_dir ? start.c_str() : nullptr, path.data(),
+                                             static_cast<unsigned int>(size));
+        }))
+        return status_no;
     out(printable(path.data()));
-    return 0;
+    return status_yes;
 }
 
 int run_color(int argc, wchar_t** argv) {
@@ -440,16 +529,16 @@ int run_color(int argc, wchar_t** argv) {
             return bad("unknown option for color: ", a);
         }
     }
-    if (!load_library()) return 2;
+    if (!load_library()) return status_no_library;
     COLORREF color = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    if (!EXPORT(choose_color)(nullptr, narrowed(caption, CP_ACP).c_str(), flags, &color)) {
-        err(L"no colour chosen");
-        return 1;
-    }
+    if (!watched_dialog<char>(caption, L"no colour chosen", [&] {
+            return EXPORT(choose_color)(nullptr, narrowed(caption, CP_ACP).c_str(), flags, &color);
+        }))
+        return status_no;
     wchar_t text[8];
     swprintf(text, 8, L"%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
     out(text);
-    return 0;
+    return status_yes;
 }
 
 int expect_arguments(int argc, int wanted, const std::wstring& command) {
@@ -466,9 +555,19 @@ int wmain(int argc, wchar_t** argv) {
         --argc;
         ++argv;
     }
-    if (argc < 2 || wcscmp(argv[1], L"--help") == 0 || wcscmp(argv[1], L"-h") == 0 || wcscmp(argv[1], L"help") == 0) {
+    if (argc < 2 || wcscmp(argv[1], L"--help") == 0 || wcscmp(argv[1], L"-h") == 0 || wcscmp(argv[1], L"help") == 0 ||
+        wcscmp(argv[1], L"/?") == 0) {
         write_text(argc < 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE, ascii(usage));
-        return argc < 2 ? 2 : 0;
+        return argc < 2 ? status_usage : status_yes;
+    }
+    if (wcscmp(argv[1], L"--version") == 0) {
+        // This program's version, then the library's, when it loads.
+        out(L"dozova-host " DOZOVA_VERSION_TEXT);
+        if (!load_library()) return status_no_library;
+        char text[16];
+        EXPORT(dozova_version)(text, sizeof text);
+        out(ascii(DOZOVA_DLL " ") + printable(text));
+        return status_yes;
     }
     const std::wstring wide_command = argv[1];
     const std::string command = narrowed(wide_command, CP_UTF8);
@@ -478,7 +577,7 @@ int wmain(int argc, wchar_t** argv) {
     for (const command_help& h : helps)
         if (command == h.name) help = &h;
     if (!help) return bad("unknown command: ", wide_command);
-    if (rest >= 1 && (wcscmp(args[0], L"--help") == 0 || wcscmp(args[0], L"-h") == 0)) {
+    if (rest >= 1 && (wcscmp(args[0], L"--help") == 0 || wcscmp(args[0], L"-h") == 0 || wcscmp(args[0], L"/?") == 0)) {
         write_text(STD_OUTPUT_HANDLE, ascii(help->text));
         return 0;
     }
@@ -507,8 +606,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     if ((command == "get" || command == "put") && !parse_number(args[1], &number))
         return bad("not a number: ", args[1]);
+    // A stored infinity or NaN would come back to every host that reads it.
+    if (command == "put" && !isfinite(number)) return bad("not a finite number: ", args[1]);
 
-    if (!load_library()) return 2;
+    if (!load_library()) return status_no_library;
     if (command == "version") {
         char text[16];
         EXPORT(dozova_version)(text, sizeof text);

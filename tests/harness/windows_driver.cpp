@@ -22,10 +22,13 @@ std::wstring wide_title(const char* title) {
     return wide;
 }
 
+DWORD driven_process = 0;  // 0: this one
+
 bool is_own_visible(HWND window, const char* window_class) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return false;
+    if (process != (driven_process ? driven_process : GetCurrentProcessId()) || !IsWindowVisible(window))
+        return false;
     char name[256];
     GetClassNameA(window, name, sizeof name);
     return strcmp(name, window_class) == 0;
@@ -173,6 +176,8 @@ message_box_seen answer_message_box(const wchar_t* caption, int timeout_ms) {
     if (box == nullptr) return message_box_seen{};
     return read_and_answer_message_box(box);
 }
+
+void drive_windows_of(DWORD process) { driven_process = process; }
 
 void press_button(HWND dialog, int id) { PostMessageA(dialog, WM_COMMAND, id, 0); }
 

@@ -18,8 +18,9 @@ struct deadline {
 // Waits, until the deadline, for the condition; true when it held.
 bool wait_until(const deadline& limit, const std::function<bool()>& condition);
 
-// A visible top-level window of this process with this class and title (any
-// title when title is null), waited for up to timeout_ms; null if none came.
+// A visible top-level window of this process (or of the one drive_windows_of
+// names) with this class and title (any title when title is null), waited for
+// up to timeout_ms; null if none came.
 HWND wait_for_window(const char* window_class, const char* title, int timeout_ms);
 
 // True once the window's thread answers messages, which it does only in the
@@ -60,6 +61,10 @@ message_box_seen read_and_answer_message_box(HWND box);
 message_box_seen answer_message_box(const char* caption, int timeout_ms);
 // The same for a caption in UTF-16, matched whole.
 message_box_seen answer_message_box(const wchar_t* caption, int timeout_ms);
+
+// The process whose windows the waits above find and cancel_every_dialog
+// closes: another program the test started, or 0 for this one again.
+void drive_windows_of(DWORD process);
 
 void press_button(HWND dialog, int id);
 

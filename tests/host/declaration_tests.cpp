@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include <iterator>
 #include <map>
@@ -262,6 +264,106 @@ export_list read_export_list(const std::string& text) {
     return list;
 }
 
+bool is_name_character(char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the line (lower case) holds the word, not as part of a longer name.
+bool holds_word(const std::string& line, const std::string& word) {
+    for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+        bool starts = at == 0 || !is_name_character(line[at - 1]);
+        size_t end = at + word.size();
+        if (starts && (end == line.size() || !is_name_character(line[end]))) return true;
+    }
+    return false;
+}
+
+std::string first_word(const std::string& text) {
+    std::string t = trimmed(text);
+    size_t end = 0;
+    while (end < t.size() && is_name_character(t[end])) ++end;
+    return t.substr(0, end);
+}
+
+// The names a line gives to parameters, variables and constants: those of a
+// Declare's, Function's or Sub's parameter list, of a Dim, and of a module's
+// variable or constant.
+std::vector<std::string> names_given(const std::string& line) {
+    std::vector<std::string> names;
+    std::string l = lower(line);
+    bool has_parameters = l.find("function ") != std::string::npos || l.find("sub ") != std::string::npos;
+    if (has_parameters && l.compare(0, 4, "end ") != 0 && l.compare(0, 5, "exit ") != 0) {
+        size_t open = l.find('(');
+        size_t close = l.find(')', open);
+        // The list ends at the parenthesis that closes it: "As String()" follows it.
+        for (int depth = 0, i = static_cast<int>(open); open != std::string::npos && i < static_cast<int>(l.size());
+             ++i) {
+            if (l[i] == '(') ++depth;
+            if (l[i] == ')' && --depth == 0) {
+                close = static_cast<size_t>(i);
+                break;
+            }
+        }
+        if (open != std::string::npos && close != std::string::npos) {
+            std::istringstream each(l.substr(open + 1, close - open - 1));
+            std::string parameter;
+            while (std::getline(each, parameter, ',')) {
+                std::string p = trimmed(parameter);
+                for (const char* word : {"optional ", "byval ", "byref "})
+                    if (p.compare(0, strlen(word), word) == 0) p = trimmed(p.substr(strlen(word)));
+                if (!p.empty()) names.push_back(first_word(p));
+            }
+        }
+        return names;
+    }
+    std::string rest;
+    if (l.compare(0, 4, "dim ") == 0) rest = l.substr(4);
+    for (const char* word : {"public const ", "private const ", "private ", "public "})
+        if (rest.empty() && l.compare(0, strlen(word), word) == 0 && l.find("declare ") == std::string::npos)
+            rest = l.substr(strlen(word));
+    if (rest.empty()) return names;
+    std::istringstream each(rest);
+    std::string variable;
+    while (std::getline(each, variable, ',')) names.push_back(first_word(variable));
+    return names;
+}
+
+// The module's Long constants whose values it spells out: "&H8", "4096", or
+// earlier constants joined by "Or".
+std::map<std::string, long> long_constants(const std::vector<std::string>& lines) {
+    std::map<std::string, long> values;
+    for (const std::string& line : lines) {
+        std::string l = lower(line);
+        size_t at = l.find("const ");
+        size_t equals = l.find(" = ");
+        if (at == std::string::npos || equals == std::string::npos || l.find(" as long ") == std::string::npos)
+            continue;
+        long value = 0;
+        bool known = true;
+        std::string expression = l.substr(equals + 3) + " or ";
+        for (size_t start = 0, end; (end = expression.find(" or ", start)) != std::string::npos; start = end + 4) {
+            std::string term = trimmed(expression.substr(start, end - start));
+            if (term.compare(0, 2, "&h") == 0) value |= strtol(term.c_str() + 2, nullptr, 16);
+            else if (!term.empty() && isdigit(static_cast<unsigned char>(term[0]))) value |= atol(term.c_str());
+            else if (values.count(term)) value |= values[term];
+            else known = false;
+        }
+        if (known) values[first_word(l.substr(at + 6))] = value;
+    }
+    return values;
+}
+
+// The default of a helper's Optional parameter, lower case.
+std::string parameter_default(const std::vector<std::string>& lines, const std::string& helper,
+                              const std::string& parameter) {
+    for (const std::string& line : lines) {
+        std::string l = lower(line);
+        if (l.compare(0, 16 + helper.size(), "public function " + lower(helper)) != 0) continue;
+        size_t at = l.find("byval " + lower(parameter) + " as long = ");
+        if (at == std::string::npos) return "";
+        return first_word(l.substr(l.find(" = ", at) + 3));
+    }
+    return "";
+}
+
 }  // namespace
 
 TEST_CASE("dozova.bas: each host compiles a declaration of every export of its library") {
@@ -332,6 +434,71 @@ TEST_CASE("dozova.bas: each host compiles a declaration of every export of its l
         CHECK(!offered.empty());
         if (first_helpers.empty()) first_helpers = offered;
         CHECK(offered == first_helpers);
+    }
+}
+
+TEST_CASE("dozova.bas: imported into a project, it springs no trap there") {
+    const std::string module = text_file(dist_folder() + "\\dozova.bas");
+    REQUIRE(!module.empty());
+    // Names of common properties and functions: a parameter or variable of
+    // the module so named makes the editor re-case .Path, .Value, .Names ...
+    // throughout the project, and hides Filter(), Second(), Format() ...
+    const std::set<std::string> common_names = {
+        "path", "value", "name", "names", "count", "text", "caption", "filter", "second", "color", "number",
+        "item", "index", "key", "left", "right", "format", "type", "size", "title", "date", "time", "year",
+        "month", "day", "hour", "minute", "result", "file", "files", "folders", "range", "cells", "parent"};
+    for (const vb_host& host : vb_hosts) {
+        ROW("%s", host.name);
+        bool understood = true;
+        int repeated = 0;
+        std::vector<std::string> lines = compiled_lines(module, host, &understood);
+        std::map<std::string, declaration> declared = declarations(lines, host.win64, &understood, &repeated);
+        REQUIRE(understood);
+        // Excel lists no public function of a private module as a worksheet function.
+        bool private_module = false;
+        for (const std::string& line : lines) private_module = private_module || lower(line) == "option private module";
+        CHECK(private_module);
+        for (const std::string& line : lines) {
+            for (const std::string& name : names_given(line)) {
+                ROW("%s, in: %.70s", name.c_str(), line.c_str());
+                CHECK(!name.empty());
+                CHECK(common_names.count(lower(name)) == 0);
+            }
+        }
+        // Helpers carry the library's name, so that no other module's
+        // OpenFiles makes either ambiguous, and each first makes sure the
+        // library is there: a missing one is one clear error, not error 53.
+        std::string helper;
+        bool required = false;
+        for (const std::string& line : lines) {
+            std::string l = lower(line);
+            if (l.compare(0, 16, "public function ") == 0 || l.compare(0, 11, "public sub ") == 0) {
+                helper = first_word(line.substr(line.find(' ', 7) + 1));
+                required = false;
+                ROW("helper %s", helper.c_str());
+                CHECK(helper.compare(0, 6, "Dozova") == 0 || helper == "LoadDozova");
+                continue;
+            }
+            if (l == "end function" || l == "end sub") helper.clear();
+            if (helper.empty() || helper == "LoadDozova") continue;
+            if (l == "requiredozova") required = true;
+            for (const auto& d : declared) {
+                if (lower(d.second.lib).compare(0, 6, "dozova") != 0 || !holds_word(l, lower(d.first))) continue;
+                ROW("helper %s calls %s", helper.c_str(), d.first.c_str());
+                CHECK(required);
+            }
+        }
+        // The open and save helpers keep the host's current folder by default.
+        std::map<std::string, long> constants = long_constants(lines);
+        const long no_change_dir = 0x8;
+        REQUIRE(constants.count("dozova_ofn_nochangedir"));
+        CHECK_EQ(constants["dozova_ofn_nochangedir"], no_change_dir);
+        for (const char* helper_name : {"DozovaOpenFiles", "DozovaSaveFile"}) {
+            ROW("%s", helper_name);
+            std::string flags = parameter_default(lines, helper_name, "flags");
+            REQUIRE(constants.count(flags));
+            CHECK_EQ(constants[flags] & no_change_dir, no_change_dir);
+        }
     }
 }
 

@@ -1,0 +1,156 @@
+// dozova-host's dialog commands as a person at the command line meets them:
+// the tool runs as a program of its own, its dialogs and error boxes are
+// driven from here, and what it prints and its exit status are checked. A
+// dialog export returns 0 for a cancel and after a failure alike; the tool
+// tells them apart.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "library.h"
+#include "pe_file.h"
+#include "windows_driver.h"
+
+namespace {
+
+#ifdef _WIN64
+const char* const tool_file = "dozova-host64.exe";
+#else
+const char* const tool_file = "dozova-host.exe";
+#endif
+const int file_name_box = 0x47c;  // cmb13
+const int picker_path_box = 1152;
+
+struct tool_run {
+    bool started = false;
+    bool person_done = false;  // the person did all it meant to
+    DWORD status = 0xFFFFFFFF;
+    std::string out, err;
+};
+
+std::string file_text(const std::wstring& path) {
+    std::vector<unsigned char> b = read_file_bytes(std::string(path.begin(), path.end()));
+    std::string text(b.begin(), b.end());
+    std::string without_cr;
+    for (char c : text)
+        if (c != '\r') without_cr += c;
+    return without_cr;
+}
+
+HANDLE inheritable_file(const std::wstring& path) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+}
+
+// Runs the tool with the arguments while person drives its windows.
+tool_run run_tool(const std::wstring& arguments, const std::function<bool()>& person) {
+    tool_run run;
+    std::string tool = dist_folder() + "\\" + tool_file;
+    std::wstring command = L"\"" + std::wstring(tool.begin(), tool.end()) + L"\" " + arguments;
+    const std::wstring out_path = L"C:\\tool-dialogs-out.txt", err_path = L"C:\\tool-dialogs-err.txt";
+    HANDLE out = inheritable_file(out_path), err = inheritable_file(err_path);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process{};
+    run.started = CreateProcessW(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                                 &process) != 0;
+    CloseHandle(out);
+    CloseHandle(err);
+    if (!run.started) return run;
+    drive_windows_of(process.dwProcessId);
+    run.person_done = person();
+    // A person who gave up closes what is left open.
+    deadline limit(30000);
+    while (WaitForSingleObject(process.hProcess, 200) == WAIT_TIMEOUT) {
+        if (limit.passed()) {
+            run.person_done = false;
+            cancel_every_dialog();
+        }
+    }
+    drive_windows_of(0);
+    GetExitCodeProcess(process.hProcess, &run.status);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    run.out = file_text(out_path);
+    run.err = file_text(err_path);
+    return run;
+}
+
+void make_files() {
+    CreateDirectoryW(L"C:\\tool-dialogs", nullptr);
+    CreateDirectoryW(L"C:\\tool-dialogs\\sub", nullptr);
+    CloseHandle(CreateFileW(L"C:\\tool-dialogs\\notes.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+}
+
+// What the person does in the dialog, and the error box it then expects.
+struct visit {
+    const wchar_t* dialog_title;  // the file dialog's; null for the picker
+    const wchar_t* typed;         // null: cancel
+    const wchar_t* box_title;     // the error box it answers; null when none comes
+};
+
+bool visit_dialog(const visit& v) {
+    char title[64] = "";
+    if (v.dialog_title) WideCharToMultiByte(CP_ACP, 0, v.dialog_title, -1, title, sizeof title, nullptr, nullptr);
+    HWND dialog = v.dialog_title ? wait_for_file_dialog(title, 20000) : wait_for_folder_picker(20000);
+    if (!dialog) return false;
+    if (!v.typed) {
+        press_button(dialog, IDCANCEL);
+        return true;
+    }
+    SetDlgItemTextW(dialog, v.dialog_title ? file_name_box : picker_path_box, v.typed);
+    press_button(dialog, IDOK);
+    return !v.box_title || answer_message_box(v.box_title, 15000).found;
+}
+
+}  // namespace
+
+TEST_CASE("dozova-host: a dialog's failure is reported as one, a cancel as a cancel, a choice printed") {
+    make_files();
+    struct row {
+        const wchar_t* arguments;
+        visit person;
+        DWORD status;
+        const char* out;  // the whole output
+        const char* err;  // what the error output holds
+    };
+    const wchar_t* const tool_title = L"dozova-host";
+    const row rows[] = {
+        {L"open --dir C:\\tool-dialogs", {L"Open", L"notes.txt", nullptr}, 0, "C:\\tool-dialogs\\notes.txt\n", ""},
+        {L"open --dir C:\\tool-dialogs", {L"Open", nullptr, nullptr}, 1, "", "no file chosen"},
+        // 12291: the chosen path does not fit the buffer.
+        {L"open --size 8 --dir C:\\tool-dialogs", {L"Open", L"notes.txt", tool_title}, 1, "",
+         "the call failed; its error box said: CommDlgExtendedError() returned err code 12291"},
+        {L"--wide open --size 8 --dir C:\\tool-dialogs", {L"Open", L"notes.txt", tool_title}, 1, "",
+         "the call failed; its error box said: CommDlgExtendedError() returned err code 12291"},
+        {L"save --size 8 --dir C:\\tool-dialogs", {L"Save As", L"new.txt", tool_title}, 1, "",
+         "the call failed; its error box said: CommDlgExtendedError() returned err code 12291"},
+        // Error boxes are titled with the caption; a dialog of that title is no error box.
+        {L"open --caption Open --dir C:\\tool-dialogs", {L"Open", nullptr, nullptr}, 1, "", "no file chosen"},
+        {L"--wide pick --size 8 --dir C:\\tool-dialogs", {nullptr, L"sub", tool_title}, 1, "",
+         "the call failed; its error box said: "},
+        {L"pick --dir \"C:\\tool-dialogs\\\"", {nullptr, L"sub", nullptr}, 0, "C:\\tool-dialogs\\sub\n", ""},
+        {L"pick --dir C:\\tool-dialogs", {nullptr, nullptr, nullptr}, 1, "", "no folder"},
+    };
+    for (const row& r : rows) {
+        ROW("dozova-host %ls", r.arguments);
+        tool_run run = run_tool(r.arguments, [&] { return visit_dialog(r.person); });
+        REQUIRE(run.started);
+        ROW("error output: %s", run.err.c_str());
+        CHECK(run.person_done);
+        CHECK_EQ(run.status, r.status);
+        CHECK_EQ(run.out, std::string(r.out));
+        CHECK(run.err.find(r.err) != std::string::npos);
+        // Never both: a failure is not also called a cancel.
+        CHECK(run.err.find("failed") == std::string::npos || run.err.find("no f") == std::string::npos);
+    }
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 240); }
