@@ -23,8 +23,8 @@ endif()
 set(release_date ${CMAKE_MATCH_1})
 
 set(documents ${source_root}/README.md ${source_root}/LICENSE ${source_root}/CHANGELOG.md)
-set(win32_files dozova.dll dozova.h dozova.lib libdozova.a dozova.def dozova.bas dozova-host.exe)
-set(win64_files dozova64.dll dozova.h dozova64.lib libdozova64.a dozova64.def dozova.bas dozova-host64.exe)
+set(win32_files dozova.dll dozova.pdb dozova.h dozova.lib libdozova.a dozova.def dozova.bas dozova-host.exe)
+set(win64_files dozova64.dll dozova64.pdb dozova.h dozova64.lib libdozova64.a dozova64.def dozova.bas dozova-host64.exe)
 
 set(stage ${OUT}/package-stage)
 file(REMOVE_RECURSE ${stage})
