@@ -1,13 +1,14 @@
-# The release archives, made from what scripts/build wrote into dist/:
-#   cmake -DDIST=<dist folder> -DOUT=<folder for the archives> -P cmake/package.cmake
+# The release archives, made from the two build folders' install rules:
+#   cmake -DBUILD32=<build/windows> -DBUILD64=<build/windows64> -DOUT=<folder> -P cmake/package.cmake
 # writes dozova-<version>-win32.zip, dozova-<version>-win64.zip and SHA256SUMS
-# into OUT, with zip. Each archive holds one folder of its name. The same files
-# give the same bytes: every entry has the release's date from CHANGELOG.md,
-# the same permissions and a fixed order.
-cmake_minimum_required(VERSION 3.20)
+# into OUT, with zip. Each archive holds one folder of its name, laid out as
+# the install rules lay it out. The same files give the same bytes: every
+# entry has the release's date from CHANGELOG.md, the same permissions and a
+# fixed order.
+cmake_minimum_required(VERSION 3.21)
 get_filename_component(source_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
-foreach(required DIST OUT)
+foreach(required BUILD32 BUILD64 OUT)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "package.cmake needs -D${required}=<folder>")
   endif()
@@ -22,35 +23,43 @@ if(NOT newest MATCHES "^## ${dozova_version_text} \\(([0-9]+-[0-9]+-[0-9]+)\\)$"
 endif()
 set(release_date ${CMAKE_MATCH_1})
 
-set(documents ${source_root}/README.md ${source_root}/LICENSE ${source_root}/CHANGELOG.md)
-set(win32_files dozova.dll dozova.pdb dozova.h dozova.lib libdozova.a dozova.def dozova.bas dozova-host.exe)
-set(win64_files dozova64.dll dozova64.pdb dozova.h dozova64.lib libdozova64.a dozova64.def dozova.bas dozova-host64.exe)
-
 set(stage ${OUT}/package-stage)
 file(REMOVE_RECURSE ${stage})
 set(sums "")
 foreach(platform win32 win64)
   set(name dozova-${dozova_version_text}-${platform})
-  file(MAKE_DIRECTORY ${stage}/${name})
-  set(files)
-  foreach(file ${${platform}_files})
-    list(APPEND files ${DIST}/${file})
-  endforeach()
-  foreach(file ${files} ${documents})
-    if(NOT EXISTS ${file})
-      message(FATAL_ERROR "missing ${file}: run scripts/build first")
+  if(platform STREQUAL "win32")
+    set(build ${BUILD32})
+  else()
+    set(build ${BUILD64})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --prefix ${stage}/${name}
+    OUTPUT_QUIET RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "could not install ${build}: build it first (scripts/build)")
+  endif()
+  # Signed when a certificate is given (see scripts/sign), at the release's
+  # midnight unless a timestamp server countersigns.
+  if(DEFINED ENV{DOZOVA_SIGN_PFX})
+    file(GLOB programs ${stage}/${name}/bin/*.dll ${stage}/${name}/bin/*.exe)
+    execute_process(COMMAND date -u -d "${release_date} 00:00:00 UTC" +%s
+      OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(sign_options --time ${release_time})
+    if(DEFINED ENV{DOZOVA_SIGN_TIMESTAMP})
+      set(sign_options --timestamp $ENV{DOZOVA_SIGN_TIMESTAMP})
     endif()
-    get_filename_component(base ${file} NAME)
-    file(COPY_FILE ${file} ${stage}/${name}/${base})
-    file(CHMOD ${stage}/${name}/${base} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  endforeach()
+    execute_process(COMMAND ${source_root}/scripts/sign ${sign_options} ${programs} OUTPUT_QUIET
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "could not sign ${name}'s programs")
+    endif()
+  endif()
   # Every entry dated the release's midnight, in UTC, which zip writes as the
   # entries' local time; -X leaves out the extra fields that would carry the
-  # staged files' access and change times, -D the folder's own entry.
-  set(entries)
-  foreach(file ${files} ${documents})
-    get_filename_component(base ${file} NAME)
-    list(APPEND entries ${name}/${base})
+  # staged files' access and change times, -D the folders' own entries.
+  file(GLOB_RECURSE entries LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/${name}/*)
+  foreach(entry ${entries})
+    file(CHMOD ${stage}/${entry} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endforeach()
   list(SORT entries)
   execute_process(COMMAND touch -d "${release_date} 00:00:00 UTC" ${entries}

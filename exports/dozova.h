@@ -17,6 +17,13 @@
 extern "C" {
 #endif
 
+/* The version of the library this header declares: major, minor, patch, and
+   the text dozova_version gives. */
+#define DOZOVA_VERSION_MAJOR 1
+#define DOZOVA_VERSION_MINOR 0
+#define DOZOVA_VERSION_PATCH 5
+#define DOZOVA_VERSION_TEXT "1.05"
+
 #ifndef DOZOVA_API
 #define DOZOVA_API __declspec(dllimport)
 #endif
@@ -145,8 +152,10 @@ DOZOVA_API int DOZOVA_CALL pick_folder(HWND owner, const char* caption, const ch
 DOZOVA_API int DOZOVA_CALL pick_folder_w(HWND owner, const WCHAR* caption, const WCHAR* start_folder, WCHAR* path,
                                          unsigned int path_size);
 
-/* The exports as pointers, for hosts that load the DLL at run time:
-   dozova_version_fn v = (dozova_version_fn)GetProcAddress(module, "dozova_version"); */
+/* The exports as pointers, for hosts that load the DLL at run time. Cast
+   GetProcAddress's answer through void (*)(void), the generic function
+   pointer, which GCC's -Wcast-function-type (in -Wextra) accepts:
+   dozova_version_fn v = (dozova_version_fn)(void (*)(void))GetProcAddress(module, "dozova_version"); */
 typedef int(DOZOVA_CALL* dozova_version_fn)(char* buffer, int buffer_size);
 typedef int(DOZOVA_CALL* favorites_path_fn)(HWND owner, const char* caption, char* path);
 typedef int(DOZOVA_CALL* commdlg_open_fn)(HWND owner, const char* caption, unsigned int flags,
