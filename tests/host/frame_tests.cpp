@@ -189,10 +189,11 @@ namespace {
 
 std::string version_string(const std::vector<char>& block, const char* field, bool* present);
 
-// ASLR with the relocations it needs, DEP, and on x86-64 high-entropy ASLR.
+// ASLR, never ruled out by stripped relocations, DEP, and on x86-64
+// high-entropy ASLR.
 void check_hardening(const pe_file& pe) {
     CHECK(pe.dll_characteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
-    CHECK(pe.relocations_size > 0);
+    CHECK_EQ(pe.characteristics & IMAGE_FILE_RELOCS_STRIPPED, 0);
     CHECK(pe.dll_characteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
     CHECK_EQ((pe.dll_characteristics & IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA) != 0, x86_64);
 }
@@ -207,12 +208,32 @@ TEST_CASE("pe: ASLR, DEP, and on x86 no exception handlers of the library's own"
     check_hardening(pe);
     // x86-64 has no SEH handler table; the flag is x86's.
     CHECK_EQ((pe.dll_characteristics & IMAGE_DLLCHARACTERISTICS_NO_SEH) != 0, !x86_64);
+
+    // Moved: a copy of the DLL, whose base the DLL already holds, loads at
+    // another and answers. (A DLL of position-independent code, as the
+    // MSVC-style x86-64 one is, has no relocations to apply.)
+    char folder[MAX_PATH], copy[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    GetTempFileNameA(folder, "doz", 0, copy);
+    REQUIRE(CopyFileA(dll_path().c_str(), copy, FALSE));
+    HMODULE moved = LoadLibraryA(copy);
+    if (CHECK(moved != nullptr)) {
+        CHECK(moved != dozova().module);
+        dozova_version_fn version =
+            reinterpret_cast<dozova_version_fn>(reinterpret_cast<void*>(GetProcAddress(moved, "dozova_version")));
+        char text[8] = "";
+        if (CHECK(version != nullptr)) CHECK_EQ(version(text, sizeof text), 8);
+        CHECK_EQ(static_cast<const char*>(text), "1.05");
+        FreeLibrary(moved);
+    }
+    DeleteFileA(copy);
 }
 
 TEST_CASE("host tool: ASLR and DEP, a version block, and a manifest: as invoker, the supported systems, long paths") {
     pe_file pe = read_pe_file(host_tool_path());
     REQUIRE(pe.valid);
     check_hardening(pe);
+    CHECK(pe.relocations_size > 0);
 
     HMODULE data = LoadLibraryExA(host_tool_path().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     REQUIRE(data != nullptr);

@@ -41,9 +41,12 @@ TEST_CASE("symbols: dbghelp matches the PDB to the DLL and names every export at
         reinterpret_cast<const IMAGE_NT_HEADERS*>(image + reinterpret_cast<const IMAGE_DOS_HEADER*>(dll)->e_lfanew);
     CHECK_EQ(headers->FileHeader.Characteristics & IMAGE_FILE_DEBUG_STRIPPED, 0);
     const IMAGE_DATA_DIRECTORY& debug = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DEBUG];
-    REQUIRE(CHECK_EQ(debug.Size, static_cast<DWORD>(sizeof(IMAGE_DEBUG_DIRECTORY))));
-    const IMAGE_DEBUG_DIRECTORY* entry = reinterpret_cast<const IMAGE_DEBUG_DIRECTORY*>(image + debug.VirtualAddress);
-    REQUIRE(CHECK_EQ(entry->Type, static_cast<DWORD>(IMAGE_DEBUG_TYPE_CODEVIEW)));
+    const IMAGE_DEBUG_DIRECTORY* entry = nullptr;
+    for (DWORD at = 0; at + sizeof(IMAGE_DEBUG_DIRECTORY) <= debug.Size; at += sizeof(IMAGE_DEBUG_DIRECTORY)) {
+        const IMAGE_DEBUG_DIRECTORY* e = reinterpret_cast<const IMAGE_DEBUG_DIRECTORY*>(image + debug.VirtualAddress + at);
+        if (e->Type == IMAGE_DEBUG_TYPE_CODEVIEW) entry = e;
+    }
+    REQUIRE(entry != nullptr);
     struct codeview_record {
         char signature[4];
         GUID guid;

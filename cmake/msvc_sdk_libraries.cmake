@@ -1,0 +1,39 @@
+# The Windows SDK's import libraries for the system DLLs the library and its
+# tools link, made from mingw-w64's: each import it names (__imp__Name@8 on
+# x86, __imp_Name on x86-64) into an export list, which llvm-dlltool makes an
+# MSVC-style import library. They go into the build folder, and
+# CMAKE_<LANG>_STANDARD_LIBRARIES names them.
+find_program(llvm_nm NAMES llvm-nm llvm-nm-14 REQUIRED)
+find_program(llvm_dlltool NAMES llvm-dlltool llvm-dlltool-14 REQUIRED)
+if(mingw_triple STREQUAL "i686-w64-mingw32")
+  set(sdk_machine i386)
+  set(import_prefix "__imp__")
+else()
+  set(sdk_machine i386:x86-64)
+  set(import_prefix "__imp_")
+endif()
+set(sdk_folder ${CMAKE_BINARY_DIR}/sdk-libraries)
+file(MAKE_DIRECTORY ${sdk_folder})
+set(sdk_libraries)
+foreach(system_dll kernel32 user32 comdlg32 shell32 ole32 advapi32 version)
+  set(library ${sdk_folder}/${system_dll}.lib)
+  if(NOT EXISTS ${library})
+    execute_process(COMMAND ${llvm_nm} /usr/${mingw_triple}/lib/lib${system_dll}.a
+      OUTPUT_VARIABLE symbols ERROR_QUIET)
+    string(REGEX MATCHALL " I ${import_prefix}[^\n]+" imports "${symbols}")
+    set(exports "LIBRARY ${system_dll}.dll\nEXPORTS\n")
+    foreach(import ${imports})
+      string(REPLACE " I ${import_prefix}" "" name "${import}")
+      string(APPEND exports "${name}\n")
+    endforeach()
+    file(WRITE ${sdk_folder}/${system_dll}.def "${exports}")
+    execute_process(COMMAND ${llvm_dlltool} -m ${sdk_machine} -k -d ${sdk_folder}/${system_dll}.def -l ${library}
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "could not make ${library}")
+    endif()
+  endif()
+  string(APPEND sdk_libraries " ${library}")
+endforeach()
+set(CMAKE_C_STANDARD_LIBRARIES "${sdk_libraries}" CACHE STRING "The system libraries every program links")
+set(CMAKE_CXX_STANDARD_LIBRARIES "${sdk_libraries}" CACHE STRING "The system libraries every program links")
