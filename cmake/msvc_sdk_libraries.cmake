@@ -15,7 +15,7 @@ endif()
 set(sdk_folder ${CMAKE_BINARY_DIR}/sdk-libraries)
 file(MAKE_DIRECTORY ${sdk_folder})
 set(sdk_libraries)
-foreach(system_dll kernel32 user32 comdlg32 shell32 ole32 advapi32 version)
+foreach(system_dll kernel32 user32 comdlg32 shell32 ole32 advapi32)
   set(library ${sdk_folder}/${system_dll}.lib)
   if(NOT EXISTS ${library})
     execute_process(COMMAND ${llvm_nm} /usr/${mingw_triple}/lib/lib${system_dll}.a

@@ -541,6 +541,17 @@ int run_color(int argc, wchar_t** argv) {
     return status_yes;
 }
 
+// The library's version text.
+std::wstring library_version() {
+    char text[16];
+    EXPORT(dozova_version)(text, sizeof text);
+    return printable(text);
+}
+
+bool asks_for_help(const wchar_t* argument) {
+    return wcscmp(argument, L"--help") == 0 || wcscmp(argument, L"-h") == 0 || wcscmp(argument, L"/?") == 0;
+}
+
 int expect_arguments(int argc, int wanted, const std::wstring& command) {
     if (argc < wanted) return bad("too few arguments for ", command);
     if (argc > wanted) return bad("too many arguments for ", command);
@@ -555,8 +566,7 @@ int wmain(int argc, wchar_t** argv) {
         --argc;
         ++argv;
     }
-    if (argc < 2 || wcscmp(argv[1], L"--help") == 0 || wcscmp(argv[1], L"-h") == 0 || wcscmp(argv[1], L"help") == 0 ||
-        wcscmp(argv[1], L"/?") == 0) {
+    if (argc < 2 || asks_for_help(argv[1]) || wcscmp(argv[1], L"help") == 0) {
         write_text(argc < 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE, ascii(usage));
         return argc < 2 ? status_usage : status_yes;
     }
@@ -564,9 +574,7 @@ int wmain(int argc, wchar_t** argv) {
         // This program's version, then the library's, when it loads.
         out(L"dozova-host " DOZOVA_VERSION_TEXT);
         if (!load_library()) return status_no_library;
-        char text[16];
-        EXPORT(dozova_version)(text, sizeof text);
-        out(ascii(DOZOVA_DLL " ") + printable(text));
+        out(ascii(DOZOVA_DLL " ") + library_version());
         return status_yes;
     }
     const std::wstring wide_command = argv[1];
@@ -577,9 +585,9 @@ int wmain(int argc, wchar_t** argv) {
     for (const command_help& h : helps)
         if (command == h.name) help = &h;
     if (!help) return bad("unknown command: ", wide_command);
-    if (rest >= 1 && (wcscmp(args[0], L"--help") == 0 || wcscmp(args[0], L"-h") == 0 || wcscmp(args[0], L"/?") == 0)) {
+    if (rest >= 1 && asks_for_help(args[0])) {
         write_text(STD_OUTPUT_HANDLE, ascii(help->text));
-        return 0;
+        return status_yes;
     }
 
     if (command == "open" || command == "save") {
@@ -611,10 +619,8 @@ int wmain(int argc, wchar_t** argv) {
 
     if (!load_library()) return status_no_library;
     if (command == "version") {
-        char text[16];
-        EXPORT(dozova_version)(text, sizeof text);
-        out(printable(text));
-        return 0;
+        out(library_version());
+        return status_yes;
     }
     if (command == "is-upper") return yes_no(EXPORT(is_uppercase)(first));
     if (command == "is-lower") return yes_no(EXPORT(is_lowercase)(first));

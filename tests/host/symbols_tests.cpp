@@ -24,10 +24,16 @@ std::string decorated(const char* name, unsigned int argument_bytes) {
 #endif
 }
 
-std::string lower_text(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return s;
-}
+// A SYMBOL_INFO with room for a name.
+struct symbol_record {
+    alignas(SYMBOL_INFO) char storage[sizeof(SYMBOL_INFO) + 256] = {};
+    SYMBOL_INFO* info() {
+        SYMBOL_INFO* symbol = reinterpret_cast<SYMBOL_INFO*>(storage);
+        symbol->SizeOfStruct = sizeof(SYMBOL_INFO);
+        symbol->MaxNameLen = 255;
+        return symbol;
+    }
+};
 
 }  // namespace
 
@@ -74,15 +80,13 @@ TEST_CASE("symbols: dbghelp matches the PDB to the DLL and names every export at
     CHECK_EQ(static_cast<int>(module.SymType), static_cast<int>(SymPdb));
     CHECK_EQ(module.PdbAge, record->age);
     CHECK(memcmp(&module.PdbSig70, &record->guid, sizeof(GUID)) == 0);
-    std::string pdb = lower_text(module.LoadedPdbName);
-    CHECK(pdb.size() >= pdb_file.size() && pdb.compare(pdb.size() - pdb_file.size(), pdb_file.size(), pdb_file) == 0);
+    std::string pdb = module.LoadedPdbName;
+    CHECK(pdb.size() >= pdb_file.size() && _stricmp(pdb.c_str() + pdb.size() - pdb_file.size(), pdb_file.c_str()) == 0);
     for (const declared_export& e : declared_exports) {
         ROW("%s", e.name);
         DWORD64 entry = reinterpret_cast<DWORD64>(GetProcAddress(dll, e.name));
-        alignas(SYMBOL_INFO) char storage[sizeof(SYMBOL_INFO) + 256] = {};
-        SYMBOL_INFO* symbol = reinterpret_cast<SYMBOL_INFO*>(storage);
-        symbol->SizeOfStruct = sizeof(SYMBOL_INFO);
-        symbol->MaxNameLen = 255;
+        symbol_record record_at_entry;
+        SYMBOL_INFO* symbol = record_at_entry.info();
         DWORD64 displacement = 1;
         if (CHECK(SymFromAddr(process, entry, &displacement, symbol))) {
             // The PDB's name, or the export table's where dbghelp has both.
@@ -92,10 +96,8 @@ TEST_CASE("symbols: dbghelp matches the PDB to the DLL and names every export at
         }
     }
     // A name only the PDB has: the entry point, which is no export.
-    alignas(SYMBOL_INFO) char storage[sizeof(SYMBOL_INFO) + 256] = {};
-    SYMBOL_INFO* symbol = reinterpret_cast<SYMBOL_INFO*>(storage);
-    symbol->SizeOfStruct = sizeof(SYMBOL_INFO);
-    symbol->MaxNameLen = 255;
+    symbol_record entry_point;
+    SYMBOL_INFO* symbol = entry_point.info();
     if (CHECK(SymFromName(process, decorated("dll_entry", 12).c_str(), symbol)))
         CHECK_EQ(symbol->Address, base + headers->OptionalHeader.AddressOfEntryPoint);
     SymCleanup(process);
