@@ -113,15 +113,50 @@ make_wine_prefix() {
     wine_server_alive || { echo "the Wine server of $1 did not start" >&2; return 1; }
 }
 
+# Says, in plain words, that Wine failed on its own in the given test, not the
+# test's checks, and notes it in DOZOVA_ENVIRONMENT_FAILURES (a file, when
+# scripts/test runs the suite) for the run's summary.
+note_environment_failure() {
+    echo "an environment failure, not the test's: $1: $2" >&2
+    if [ -n "${DOZOVA_ENVIRONMENT_FAILURES:-}" ]; then
+        echo "$(basename "$1"): $2" >>"$DOZOVA_ENVIRONMENT_FAILURES"
+    fi
+}
+
 # Ends the calling script, naming it and the prefix, when the server of
 # WINEPREFIX is not running: its programs would wait for one until their
 # limit, or start a second beside the first one's orphaned services.
 require_wine_server() {
     wine_server_alive && return 0
-    echo "$1: the Wine server of ${WINEPREFIX:-(no prefix)} is not running" >&2
+    note_environment_failure "$1" "the Wine server of ${WINEPREFIX:-(no prefix)} is not running"
     if [ -s "${WINEPREFIX:-}.server-log" ]; then
         echo "what it said:" >&2
         tail -n 20 "$WINEPREFIX.server-log" >&2
     fi
     exit 1
+}
+
+# Checks that every process of the given prefix (its server, Wine's
+# background programs, what the tests left running) runs without address
+# randomisation, as scripts/test starts them; says how many it found.
+require_unrandomised_wine() {
+    found=0
+    randomised=""
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$1" || continue
+        personality=$(cat "/proc/$pid/personality" 2>/dev/null) || continue
+        found=$((found + 1))
+        [ $((0x$personality & 0x0040000)) -ne 0 ] || randomised="$randomised $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline"))"
+    done
+    if [ "$found" -eq 0 ]; then
+        echo "no Wine process of $1 was found to check" >&2
+        return 1
+    fi
+    if [ -n "$randomised" ]; then
+        echo "Wine processes of $1 with address randomisation on:$randomised" >&2
+        return 1
+    fi
+    echo "Wine processes of $1: $found, each without address randomisation"
 }

@@ -13,6 +13,7 @@
 #include "exports/dozova.h"
 #include "fake_platform.h"
 #include "process_state.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -271,4 +272,4 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
     }
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

@@ -15,6 +15,7 @@
 #include "process_state.h"
 #include "selection_list.h"
 #include "system_text.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -560,4 +561,4 @@ TEST_CASE("commdlg_open: the sort running out of memory: 0, no box, the dialog's
     CHECK_EQ(fake::calls(fake::heap_alloc), 1 + 1 + 300);
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120, prepare_window); }

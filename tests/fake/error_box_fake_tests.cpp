@@ -6,6 +6,7 @@
 #include "errors/error_boxes.h"
 #include "fake_platform.h"
 #include "system_text.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -116,4 +117,4 @@ TEST_CASE("report_dialog_error: an extended error of 0 shows nothing") {
     CHECK(fake::nothing_held());
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

@@ -17,6 +17,7 @@
 #include "fake_platform.h"
 #include "process_state.h"
 #include "selection_list.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -234,4 +235,4 @@ TEST_CASE("fault coverage: the exports with no platform calls never fail") {
     CHECK(fake::nothing_held());
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 200); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 200, prepare_window); }

@@ -10,6 +10,7 @@
 #include "fake_platform.h"
 #include "process_state.h"
 #include "system_text.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -86,4 +87,4 @@ TEST_CASE("pick_folder: no buffer, or one of no size, opens no dialog") {
     CHECK(fake::nothing_held());
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

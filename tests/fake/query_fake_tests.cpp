@@ -7,6 +7,7 @@
 #include "check.h"
 #include "exports/dozova.h"
 #include "fake_platform.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -176,4 +177,4 @@ TEST_CASE("decimal_pt: a failing locale call gives 0 and an empty text") {
     CHECK_EQ(buffer[1], 'y');
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

@@ -13,6 +13,7 @@
 #include "fake_platform.h"
 #include "process_state.h"
 #include "system_text.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -200,4 +201,4 @@ TEST_CASE("choose_color: a failing chooser shows its error box and leaves the co
     CHECK_EQ(fake::calls(fake::ChooseColorA), 0);
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

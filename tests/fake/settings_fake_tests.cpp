@@ -7,6 +7,7 @@
 #include "check.h"
 #include "exports/dozova.h"
 #include "fake_platform.h"
+#include "windows_driver.h"
 
 TEST_CASE("settings: each failing registry call gives the documented result, keys closed") {
     fake::reset();
@@ -92,4 +93,4 @@ TEST_CASE("settings: a UTF-16 name of more than 16,383 units reaches no registry
     CHECK(fake::nothing_held());
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

@@ -15,6 +15,7 @@
 #include "process_state.h"
 #include "selection_list.h"
 #include "system_text.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -225,4 +226,4 @@ TEST_CASE("browse_folder: a path cut to 259 units that names no folder fails in 
     }
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120, prepare_window); }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <stdarg.h>
+#include <stdlib.h>
 
 namespace check {
 
@@ -28,16 +29,58 @@ row_context::row_context(const char* format, ...) : outer_(innermost_row) {
 row_context::~row_context() { innermost_row = outer_; }
 
 
-void note_failure(const char* file, int line, const char* what) {
-    failed = true;
-    const char* base = strrchr(file, '/');
-    printf("    FAILED %s:%d: %s\n", base ? base + 1 : file, line, what);
-    // Outermost row first.
+void print_rows() {
     const row_context* rows[16];
     int count = 0;
     for (const row_context* r = innermost_row; r && count < 16; r = r->outer_) rows[count++] = r;
     while (count > 0) printf("      in row: %s\n", rows[--count]->text_);
+}
+
+void note_failure(const char* file, int line, const char* what) {
+    failed = true;
+    const char* base = strrchr(file, '/');
+    printf("    FAILED %s:%d: %s\n", base ? base + 1 : file, line, what);
+    print_rows();
     fflush(stdout);
+}
+
+void note_gave_up(const char* what) {
+    printf("    gave up: %s\n", what);
+    print_rows();
+    fflush(stdout);
+}
+
+// What each thread that said so is doing: a slot a thread, taken by its
+// first activity and given back by its last.
+struct activity_slot {
+    volatile LONG thread;
+    char text[256];
+};
+static activity_slot activities[16];
+
+static int own_slot() {
+    const LONG self = static_cast<LONG>(GetCurrentThreadId());
+    for (int i = 0; i < 16; ++i)
+        if (activities[i].thread == self) return i;
+    for (int i = 0; i < 16; ++i)
+        if (InterlockedCompareExchange(&activities[i].thread, self, 0) == 0) return i;
+    return -1;
+}
+
+activity::activity(const char* format, ...) : slot_(own_slot()) {
+    outer_[0] = 0;
+    if (slot_ < 0) return;
+    memcpy(outer_, activities[slot_].text, sizeof outer_);
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(activities[slot_].text, sizeof activities[slot_].text, format, arguments);
+    va_end(arguments);
+}
+
+activity::~activity() {
+    if (slot_ < 0) return;
+    memcpy(activities[slot_].text, outer_, sizeof outer_);
+    if (outer_[0] == 0) InterlockedExchange(&activities[slot_].thread, 0);
 }
 
 void print_value(long long v) { printf("%lld (0x%llx)", v, v); }
@@ -67,11 +110,17 @@ void print_value(const std::string& v) {
 
 static int watchdog_seconds;
 static HANDLE run_finished;
+static DWORD main_thread;
 
 static DWORD WINAPI watchdog(LPVOID) {
     if (WaitForSingleObject(run_finished, static_cast<DWORD>(watchdog_seconds) * 1000) == WAIT_OBJECT_0)
         return 0;
     printf("TIMED OUT after %d s\n", watchdog_seconds);
+    print_rows();
+    for (const activity_slot& slot : activities)
+        if (slot.thread != 0 && slot.text[0] != 0)
+            printf("      %s %lu: %s\n", static_cast<DWORD>(slot.thread) == main_thread ? "main thread" : "thread",
+                   slot.thread, slot.text);
     fflush(stdout);
     ExitProcess(3);
 }
@@ -83,13 +132,25 @@ static bool selected(const char* name, int argc, char** argv) {
     return false;
 }
 
-int run_all(int argc, char** argv, int timeout_seconds) {
+// The runner's limit less the time the process needs to say where it hung
+// and end.
+static int watchdog_limit(int timeout_seconds) {
+    const char* runner = getenv("DOZOVA_RUN_LIMIT");
+    const int margin = 30;
+    if (runner == nullptr || atoi(runner) <= margin) return timeout_seconds;
+    const int inside = atoi(runner) - margin;
+    return timeout_seconds < inside ? timeout_seconds : inside;
+}
+
+int run_all(int argc, char** argv, int timeout_seconds, void (*prepare)()) {
     setvbuf(stdout, nullptr, _IONBF, 0);
     if (argc == 2 && strcmp(argv[1], "--list") == 0) {
         for (test_case* c = first_case; c; c = c->next) printf("%s\n", c->name);
         return 0;
     }
-    watchdog_seconds = timeout_seconds;
+    main_thread = GetCurrentThreadId();
+    prepare();
+    watchdog_seconds = watchdog_limit(timeout_seconds);
     run_finished = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     HANDLE watchdog_thread = CreateThread(nullptr, 0, watchdog, nullptr, 0, nullptr);
     int passed = 0, failures = 0;
@@ -97,6 +158,7 @@ int run_all(int argc, char** argv, int timeout_seconds) {
         if (!selected(c->name, argc, argv)) continue;
         failed = false;
         printf("  %s\n", c->name);
+        activity running("running the case \"%s\"", c->name);
         c->run();
         if (failed) ++failures;
         else ++passed;

@@ -1,7 +1,7 @@
 // A small test harness for the Windows test programs: named cases, checks that
 // report file and line, rows that name themselves in every failure inside
-// them, a filter on the command line, a watchdog that ends a hung run, and the
-// closing line "N passed, N failed".
+// them, a filter on the command line, a watchdog that ends a hung run saying
+// where each thread was, and the closing line "N passed, N failed".
 #pragma once
 #include <stdio.h>
 #include <string.h>
@@ -24,6 +24,9 @@ struct registrar {
 
 void note_failure(const char* file, int line, const char* what);
 
+// Prints the rows around this point of the run, outermost first.
+void print_rows();
+
 // While it lives, every failure message ends with its text, after those of
 // the rows around it: the row of a table a check belongs to.
 class row_context {
@@ -34,14 +37,36 @@ public:
     row_context& operator=(const row_context&) = delete;
 
 private:
-    friend void note_failure(const char*, int, const char*);
+    friend void print_rows();
     char text_[256];
     row_context* outer_;
 };
 
+// While it lives, the calling thread is doing what its text says; a watchdog
+// that ends a hung run prints it. The thread's earlier activity comes back
+// when it goes.
+class activity {
+public:
+    activity(const char* format, ...) __attribute__((format(gnu_printf, 2, 3)));
+    ~activity();
+    activity(const activity&) = delete;
+    activity& operator=(const activity&) = delete;
+
+private:
+    int slot_;
+    char outer_[256];
+};
+
+// Prints, with the current rows, why a helper thread gave up.
+void note_gave_up(const char* what);
+
 // Runs every case whose name starts with one of the arguments (all without
-// arguments, --list lists them); the process ends after timeout_seconds.
-int run_all(int argc, char** argv, int timeout_seconds);
+// arguments, --list lists them). prepare runs first, on this thread, before
+// any other thread starts: Wine's one-time set-up of a process (its first
+// window, the DLLs a library loads) must not meet a second thread. The
+// process ends after timeout_seconds, or sooner, so that it ends inside the
+// limit its runner names in DOZOVA_RUN_LIMIT and says where it hung.
+int run_all(int argc, char** argv, int timeout_seconds, void (*prepare)());
 
 }  // namespace check
 

@@ -2,8 +2,11 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <type_traits>
+
+#include "windows_driver.h"
 
 namespace {
 
@@ -62,6 +65,17 @@ std::string dist_folder() {
 
 std::string dll_path() { return dist_folder() + "\\" + dll_file_name(); }
 
+std::wstring dist_folder_w() {
+    wchar_t dist[32768];
+    DWORD length = GetEnvironmentVariableW(L"DOZOVA_DIST", dist, 32768);
+    return length > 0 && length < 32768 ? dist : L"dist";
+}
+
+std::wstring dll_path_w() {
+    const char* name = dll_file_name();
+    return dist_folder_w() + L"\\" + std::wstring(name, name + strlen(name));
+}
+
 template <typename F>
 static void find_export(HMODULE module, const char* name, F& function) {
     function = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
@@ -103,7 +117,7 @@ SAME_TYPE(pick_folder_w);
 const library& dozova() {
     static library lib;
     if (lib.module) return lib;
-    lib.module = LoadLibraryA(dll_path().c_str());
+    lib.module = LoadLibraryW(dll_path_w().c_str());
     if (lib.module == nullptr) {
         printf("cannot load %s (error %lu)\n", dll_path().c_str(), GetLastError());
         ExitProcess(2);
@@ -138,12 +152,7 @@ const library& dozova() {
     return lib;
 }
 
-HWND test_owner_window() {
-    static HWND window;
-    if (window == nullptr) {
-        window = CreateWindowExA(0, "STATIC", "dozova test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                 10, 10, 300, 200, nullptr, nullptr, GetModuleHandleA(nullptr),
-                                 nullptr);
-    }
-    return window;
+void prepare_host() {
+    dozova();
+    test_owner_window();
 }

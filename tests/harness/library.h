@@ -68,9 +68,14 @@ const char* export_table_name();  // DOZOVA.dll, DOZOVA64.dll
 // The folder of the shipped files, as a Windows path.
 std::string dist_folder();
 std::string dll_path();
+// The same in UTF-16, whole in any code page: a folder named outside the
+// process's code page is still found.
+std::wstring dist_folder_w();
+std::wstring dll_path_w();
 
 // Loads the DLL once and finds every export; ends the run if one is missing.
 const library& dozova();
 
-// A visible top-level window of the test to own dialogs and boxes.
-HWND test_owner_window();
+// What a host program does first, on its main thread (check::run_all's
+// prepare): it loads the DLL and makes its owner window.
+void prepare_host();

@@ -1,11 +1,22 @@
 #include "windows_driver.h"
 
 #include <commctrl.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
 
+#include "check.h"
+
 namespace {
+
+// The calling thread's last wait that came to nothing, for a person who then
+// gives up to say what it was.
+thread_local char missed[256];
+
+void note_missed(const char* what, const std::wstring& title, int timeout_ms) {
+    snprintf(missed, sizeof missed, "no %s titled \"%ls\" within %d ms", what, title.c_str(), timeout_ms);
+}
 
 // Titles are compared in UTF-16, so that a W window's title is matched whole.
 struct window_search {
@@ -107,14 +118,29 @@ bool any_dialog_ready(HWND dialog) {
 
 // A visible dialog titled title (any when null), once ready as ready has it,
 // all within timeout_ms; null when it did not come or did not get ready.
-HWND wait_for_ready(const char* title, int timeout_ms, bool (*ready)(HWND)) {
+HWND wait_for_ready(const char* what, const char* title, int timeout_ms, bool (*ready)(HWND)) {
+    check::activity waiting("waiting up to %d ms for a ready %s titled \"%s\"", timeout_ms, what,
+                            title ? title : "(any)");
     deadline limit(timeout_ms);
     HWND dialog = wait_for_window("#32770", title, timeout_ms);
-    if (dialog == nullptr) return nullptr;
-    return wait_until(limit, [&] { return ready(dialog); }) ? dialog : nullptr;
+    if (dialog != nullptr && wait_until(limit, [&] { return ready(dialog); })) return dialog;
+    note_missed(dialog ? "ready dialog" : what, wide_title(title ? title : "(any)"), timeout_ms);
+    return nullptr;
 }
 
 }  // namespace
+
+HWND test_owner_window() {
+    static HWND window;
+    if (window == nullptr) {
+        window = CreateWindowExA(0, "STATIC", "dozova test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 10, 10, 300, 200, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                 nullptr);
+    }
+    return window;
+}
+
+void prepare_window() { test_owner_window(); }
 
 bool wait_until(const deadline& limit, const std::function<bool()>& condition) {
     for (;;) {
@@ -125,8 +151,11 @@ bool wait_until(const deadline& limit, const std::function<bool()>& condition) {
 }
 
 HWND wait_for_window(const char* window_class, const char* title, int timeout_ms) {
+    check::activity waiting("waiting up to %d ms for a %s window titled \"%s\"", timeout_ms, window_class,
+                            title ? title : "(any)");
     HWND window = nullptr;
-    wait_until(deadline(timeout_ms), [&] { return (window = find_window(window_class, title)) != nullptr; });
+    if (!wait_until(deadline(timeout_ms), [&] { return (window = find_window(window_class, title)) != nullptr; }))
+        note_missed(window_class, wide_title(title ? title : "(any)"), timeout_ms);
     return window;
 }
 
@@ -135,16 +164,16 @@ bool wait_until_answering(HWND window, int timeout_ms) {
 }
 
 HWND wait_for_file_dialog(const char* title, int timeout_ms) {
-    return wait_for_ready(title, timeout_ms, file_dialog_ready);
+    return wait_for_ready("file dialog", title, timeout_ms, file_dialog_ready);
 }
 
-HWND wait_for_folder_browser(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, folder_browser_ready); }
+HWND wait_for_folder_browser(int timeout_ms) { return wait_for_ready("folder browser", nullptr, timeout_ms, folder_browser_ready); }
 
-HWND wait_for_color_dialog(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, color_dialog_ready); }
+HWND wait_for_color_dialog(int timeout_ms) { return wait_for_ready("colour chooser", nullptr, timeout_ms, color_dialog_ready); }
 
-HWND wait_for_folder_picker(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, folder_picker_ready); }
+HWND wait_for_folder_picker(int timeout_ms) { return wait_for_ready("folder picker", nullptr, timeout_ms, folder_picker_ready); }
 
-HWND wait_for_any_dialog(int timeout_ms) { return wait_for_ready(nullptr, timeout_ms, any_dialog_ready); }
+HWND wait_for_any_dialog(int timeout_ms) { return wait_for_ready("dialog", nullptr, timeout_ms, any_dialog_ready); }
 
 message_box_seen read_and_answer_message_box(HWND box) {
     message_box_seen seen{};
@@ -171,8 +200,10 @@ message_box_seen answer_message_box(const char* caption, int timeout_ms) {
 }
 
 message_box_seen answer_message_box(const wchar_t* caption, int timeout_ms) {
+    check::activity waiting("waiting up to %d ms for a box titled \"%ls\"", timeout_ms, caption);
     HWND box = nullptr;
-    wait_until(deadline(timeout_ms), [&] { return (box = find_window("#32770", false, caption)) != nullptr; });
+    if (!wait_until(deadline(timeout_ms), [&] { return (box = find_window("#32770", false, caption)) != nullptr; }))
+        note_missed("box", caption, timeout_ms);
     if (box == nullptr) return message_box_seen{};
     return read_and_answer_message_box(box);
 }
@@ -194,10 +225,19 @@ person_beside::~person_beside() {
 
 DWORD WINAPI person_beside::start(LPVOID parameter) {
     person_beside* self = static_cast<person_beside*>(parameter);
+    check::activity person("the person beside the call");
+    missed[0] = 0;
     self->completed_ = self->body_(*self);
-    if (self->completed_) wait_until(deadline(self->call_limit_ms_), [&] { return self->call_returned(); });
+    if (!self->completed_) check::note_gave_up(missed[0] ? missed : "the person's body returned false");
+    if (self->completed_) {
+        check::activity waiting("waiting up to %d ms for the call to return", self->call_limit_ms_);
+        if (!wait_until(deadline(self->call_limit_ms_), [&] { return self->call_returned(); }))
+            check::note_gave_up("the call did not return once the person was done");
+    }
     if (!self->call_returned()) {
-        // Whatever is still open keeps the test's call from returning.
+        // Whatever is still open keeps the test's call from returning; a call
+        // that never returns is the watchdog's.
+        check::activity closing("closing every dialog of the process until the call returns");
         self->rescued_ = true;
         while (!self->call_returned()) {
             cancel_every_dialog();
@@ -208,6 +248,8 @@ DWORD WINAPI person_beside::start(LPVOID parameter) {
 }
 
 bool person_beside::no_box_until_return(const char* caption, message_box_seen* seen) {
+    check::activity watching("watching for a box titled \"%s\" until the call returns, up to %d ms", caption,
+                             call_limit_ms_);
     deadline limit(call_limit_ms_);
     while (!call_returned()) {
         if (HWND box = find_window("#32770", caption)) {
@@ -223,6 +265,7 @@ bool person_beside::no_box_until_return(const char* caption, message_box_seen* s
 
 bool person_beside::finish() {
     InterlockedExchange(&returned_, 1);
+    check::activity waiting("waiting for the person beside the call to finish");
     WaitForSingleObject(thread_, INFINITE);
     CloseHandle(thread_);
     finished_ = true;
@@ -230,6 +273,7 @@ bool person_beside::finish() {
 }
 
 void beside_thread::join() {
+    check::activity waiting("waiting for the thread beside to end");
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
 }

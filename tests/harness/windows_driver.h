@@ -8,6 +8,14 @@
 
 #include <functional>
 
+// A visible top-level window of the test to own dialogs and boxes.
+HWND test_owner_window();
+
+// What a program that does not load the DLL itself does first, on its main
+// thread (check::run_all's prepare): it makes its owner window, so that the
+// process's first USER32 call meets no other thread.
+void prepare_window();
+
 // A point in wall-clock time some milliseconds from now.
 struct deadline {
     ULONGLONG end;

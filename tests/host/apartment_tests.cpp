@@ -91,4 +91,4 @@ TEST_CASE("apartments: favorites_path and browse_folder answer, and COM stays as
     CHECK(com_as_entered(a));
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120, prepare_host); }

@@ -20,6 +20,7 @@
 #include "check.h"
 #include "library.h"
 #include "pe_file.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -542,4 +543,4 @@ TEST_CASE("export lists: each names every export at its ordinal, with its x86 ar
     }
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

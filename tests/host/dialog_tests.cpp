@@ -297,4 +297,4 @@ TEST_CASE("browse_folder: OK gives the default selection's path, cancel 0 and no
     }
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 280); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 280, prepare_host); }

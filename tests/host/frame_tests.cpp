@@ -424,4 +424,4 @@ TEST_CASE("entry: the DLL loads, unloads and loads again, threads come and go") 
     if (fresh) FreeLibrary(fresh);
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120, prepare_host); }

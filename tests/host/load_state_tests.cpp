@@ -11,6 +11,7 @@
 
 #include "check.h"
 #include "library.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -125,4 +126,4 @@ TEST_CASE("load state: the process-wide state starts from zero at every load") {
     }
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

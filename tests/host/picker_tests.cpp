@@ -140,4 +140,4 @@ TEST_CASE("pick_folder: cancel gives 0, an empty path and no box; no buffer, no 
     CHECK_EQ(unused[0], L'G');
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 280); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 280, prepare_host); }

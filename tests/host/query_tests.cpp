@@ -133,4 +133,4 @@ TEST_CASE("decimal_pt: the user's separator, the zero-size call, too small a buf
     CHECK_EQ(dozova().decimal_pt(nullptr, 8), 0);
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120, prepare_host); }

@@ -309,4 +309,4 @@ TEST_CASE("choose_color: a custom colour mixed in one call is there in the next"
     CHECK_EQ(color, RGB(200, 100, 50));
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 280); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 280, prepare_host); }

@@ -163,4 +163,4 @@ TEST_CASE("settings: in a double-byte code page the limit counts characters, not
     }
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120, prepare_host); }

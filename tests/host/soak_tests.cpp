@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include <vector>
-
 #include "check.h"
 #include "library.h"
 #include "windows_driver.h"
@@ -22,45 +20,31 @@ int heap_blocks() {
     return busy;
 }
 
-// The process's entries in the system's handle list, for when
-// GetProcessHandleCount reports none (Wine gives 0).
-DWORD handles_in_system_list() {
-    struct handle_entry {
-        ULONG process;
-        BYTE type;
-        BYTE flags;
-        USHORT handle;
-        void* object;
-        ACCESS_MASK access;
-    };
-    struct handle_list {
-        ULONG count;
-        handle_entry entries[1];
-    };
-    using query_t = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
-    const ULONG system_handle_information = 16;
-    const LONG length_mismatch = static_cast<LONG>(0xC0000004);
-    auto query = reinterpret_cast<query_t>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
-    if (query == nullptr) return 0;
-    std::vector<char> bytes(1 << 16);
-    LONG status;
-    ULONG needed = 0;
-    while ((status = query(system_handle_information, bytes.data(), static_cast<ULONG>(bytes.size()), &needed)) ==
-           length_mismatch)
-        bytes.resize(bytes.size() * 2);
-    if (status != 0) return 0;
-    const handle_list* list = reinterpret_cast<const handle_list*>(bytes.data());
-    DWORD own = 0;
-    for (ULONG i = 0; i < list->count; ++i)
-        if (list->entries[i].process == GetCurrentProcessId()) ++own;
-    return own;
+// The process's own handles, found by asking about each handle value in
+// turn, for when GetProcessHandleCount reports none (Wine gives 0). A handle
+// takes the lowest free value, so a long run of values that are no handle
+// lies past the last one. Nothing here asks about other processes: Wine's
+// server can crash walking the handle table of a process being created.
+DWORD own_handles_by_value() {
+    const DWORD run_past_the_last = 4096;
+    DWORD count = 0;
+    DWORD misses = 0;
+    for (UINT_PTR value = 4; misses < run_past_the_last; value += 4) {
+        DWORD flags = 0;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) {
+            ++count;
+            misses = 0;
+        } else {
+            ++misses;
+        }
+    }
+    return count;
 }
 
 DWORD handles() {
     DWORD count = 0;
     GetProcessHandleCount(GetCurrentProcess(), &count);
-    return count != 0 ? count : handles_in_system_list();
+    return count != 0 ? count : own_handles_by_value();
 }
 
 void non_dialog_round() {
@@ -204,4 +188,4 @@ TEST_CASE("soak: open and cancel cycles of each dialog, nothing grows with the c
     CHECK(!grows_in_both_halves(blocks[1] - blocks[0], blocks[2] - blocks[1]));
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 280); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 280, prepare_host); }

@@ -11,6 +11,7 @@
 
 #include "check.h"
 #include "library.h"
+#include "windows_driver.h"
 
 namespace {
 
@@ -104,4 +105,4 @@ TEST_CASE("symbols: dbghelp matches the PDB to the DLL and names every export at
     FreeLibrary(dll);
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

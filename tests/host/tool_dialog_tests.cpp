@@ -48,8 +48,8 @@ HANDLE inheritable_file(const std::wstring& path) {
 // Runs the tool with the arguments while person drives its windows.
 tool_run run_tool(const std::wstring& arguments, const std::function<bool()>& person) {
     tool_run run;
-    std::string tool = dist_folder() + "\\" + tool_file;
-    std::wstring command = L"\"" + std::wstring(tool.begin(), tool.end()) + L"\" " + arguments;
+    std::wstring command =
+        L"\"" + dist_folder_w() + L"\\" + std::wstring(tool_file, tool_file + strlen(tool_file)) + L"\" " + arguments;
     const std::wstring out_path = L"C:\\tool-dialogs-out.txt", err_path = L"C:\\tool-dialogs-err.txt";
     HANDLE out = inheritable_file(out_path), err = inheritable_file(err_path);
     STARTUPINFOW startup{};
@@ -153,4 +153,4 @@ TEST_CASE("dozova-host: a dialog's failure is reported as one, a cancel as a can
     }
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 240); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 240, prepare_window); }

@@ -419,4 +419,4 @@ TEST_CASE("wide shell folders: the user's own separator U+066B") {
     CHECK_EQ(dozova().decimal_pt_w(nullptr, 8), 0);
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 280); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 280, prepare_host); }

@@ -84,4 +84,4 @@ TEST_CASE("show_out_of_memory_box: the system's text for not enough memory, resu
     CHECK_EQ(result, 0);
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 120); }
+int main(int argc, char** argv) { return check::run_all(argc, argv, 120, prepare_window); }
