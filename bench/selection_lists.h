@@ -63,9 +63,11 @@ void point_at_names(C* buffer, unsigned short offset, std::vector<C*>& names) {
 // with the same algorithm and comparison, the names written back once through
 // scratch. names and scratch are the caller's, sized beforehand.
 template <typename C>
-void baseline_selection_sort(C* buffer, unsigned short offset, std::vector<C*>& names, std::vector<C>& scratch) {
+void baseline_selection_sort(C* buffer, unsigned short offset, std::vector<C*>& names, std::vector<C>& scratch,
+                             sort_direction direction) {
     point_at_names(buffer, offset, names);
-    introsort_names(names.data(), names.size(), &compare_file_names<C>);
+    introsort_names(names.data(), names.size(),
+                    direction == sort_direction::ascending ? &compare_file_names<C> : &compare_file_names_descending<C>);
     size_t at = 0;
     for (C* n : names)
         do scratch[at++] = *n; while (*n++);

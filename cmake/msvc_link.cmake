@@ -23,5 +23,6 @@ if(CMAKE_LINKER MATCHES "lld-link")
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   add_custom_command(TARGET dozova POST_BUILD
     COMMAND Python3::Interpreter ${dozova_SOURCE_DIR}/cmake/export_table.py $<TARGET_FILE:dozova> ${dozova_export_name}
+      ${CMAKE_LINKER}
     VERBATIM)
 endif()

@@ -4,5 +4,4 @@
 # of the text core is templates over the character type, in its headers, so
 # that each build holds only the widths it uses.
 set(dozova_text_core_sources
-  exports/version_text.cpp
-  dialogs/file_selection.cpp)
+  exports/version_text.cpp)

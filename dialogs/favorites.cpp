@@ -26,7 +26,7 @@ bool look_up_favorites(HWND owner, const C* caption) {
     }
 
     C lookup[MAX_PATH];
-    if (!text_calls<C>::path_from_item_list(item_list.list, lookup)) {
+    if (!text_calls<C>::SHGetPathFromIDList(item_list.list, lookup)) {
         show_error_box(owner, caption, 0);
         return false;
     }

@@ -16,6 +16,8 @@ static_assert(sizeof(OPENFILENAME_NT4W) == sizeof(OPENFILENAME_NT4A), "the W rec
 
 namespace {
 
+constexpr DWORD custom_filter_size = 512;
+
 template <typename C>
 file_dialog_state<C>& state_of(file_dialog_kind kind) {
     return kind == file_dialog_kind::open ? open_dialog<C> : save_dialog<C>;
@@ -46,7 +48,7 @@ C* new_answer_buffer(unsigned int file_buffer_size) {
 // fit: the dialog then picks its own start folder.
 template <typename C>
 const C* current_directory(C (&folder)[MAX_PATH]) {
-    DWORD length = text_calls<C>::current_directory(MAX_PATH, folder);
+    DWORD length = text_calls<C>::GetCurrentDirectory(MAX_PATH, folder);
     return length >= 1 && length < MAX_PATH ? folder : nullptr;
 }
 
@@ -78,10 +80,10 @@ C* build_filter_list(HWND owner, const C* caption, const C* filter) {
 // The units of the dialog's answer that the caller keeps: up to the end of
 // the one text, or of the name list of an Explorer-style multi-selection. 0
 // when that end is not inside the first size units, or the multi-selection
-// is cut off as selection_shape_in has it.
+// is cut off as selection_shape_of has it.
 template <typename C>
 size_t answer_extent(const C* answer, unsigned int size, unsigned short name_offset, bool multiple) {
-    selection_shape shape = multiple ? selection_shape_in(answer, size, name_offset) : selection_shape::one_text;
+    selection_shape shape = multiple ? selection_shape_of(answer, size, name_offset) : selection_shape::one_text;
     if (shape == selection_shape::cut_off) return 0;
     if (shape == selection_shape::name_list) {
         size_t end = name_offset;
@@ -92,57 +94,52 @@ size_t answer_extent(const C* answer, unsigned int size, unsigned short name_off
     return end < size ? end + 1 : 0;
 }
 
-// Shows the dialog on the given buffer; 1 on a choice, else 0 after any box.
+// Shows the dialog on the given buffer (the request's, or one of the
+// library's own of the same size); 1 on a choice, else 0 after any box.
 template <typename C>
-int show_dialog(file_dialog_kind kind, HWND owner, const C* caption, unsigned int flags, const C* filter,
-                const C* start_folder, const C* default_extension, unsigned int file_buffer_size,
-                C* file_buffer) {
-    heap_block_guard filter_list{build_filter_list(owner, caption, filter)};
-    if (filter_list.block == nullptr) return 0;
+file_dialog_answer show_dialog(const file_dialog_request<C>& request, C* file_buffer) {
+    heap_block_guard filter_list{build_filter_list(request.owner, request.caption, request.filter)};
+    if (filter_list.block == nullptr) return {0, 0};
 
-    auto& record = state_of<C>(kind).record;
-    record.lpstrInitialDir = start_folder;
-    record.lpstrDefExt = default_extension;
+    auto& record = state_of<C>(request.kind).record;
+    record.lpstrInitialDir = request.start_folder;
+    record.lpstrDefExt = request.default_extension;
     record.lpstrFilter = static_cast<const C*>(filter_list.block);
     record.lpstrFile = file_buffer;
-    record.nMaxFile = file_buffer_size;
-    record.Flags = flags;
-    record.hwndOwner = owner;
-    bool chosen = kind == file_dialog_kind::open ? text_calls<C>::open_file_name(&record)
-                                                 : text_calls<C>::save_file_name(&record);
-    if (chosen) return 1;
-    report_dialog_error(owner, caption);
-    return 0;
+    record.nMaxFile = request.file_buffer_size;
+    record.Flags = request.flags;
+    record.hwndOwner = request.owner;
+    bool chosen = request.kind == file_dialog_kind::open ? text_calls<C>::GetOpenFileName(&record)
+                                                         : text_calls<C>::GetSaveFileName(&record);
+    if (chosen) return {1, record.nFileOffset};
+    report_dialog_error(request.owner, request.caption);
+    return {0, 0};
 }
 
-// Shows the dialog; 1 on a choice in file_buffer, else 0 (the buffer emptied
-// by the caller).
+// Shows the dialog; a choice in the request's buffer, else 0 (the buffer
+// emptied by the caller).
 template <typename C>
-int show_on_buffer(file_dialog_kind kind, HWND owner, const C* caption, unsigned int flags, const C* filter,
-                   const C* start_folder, const C* default_extension, unsigned int file_buffer_size,
-                   C* file_buffer) {
+file_dialog_answer show_on_buffer(const file_dialog_request<C>& request) {
     if constexpr (!writes_past_buffer<C>) {
-        return show_dialog(kind, owner, caption, flags, filter, start_folder, default_extension,
-                           file_buffer_size, file_buffer);
+        return show_dialog(request, request.file_buffer);
     } else {
-        C* answer = new_answer_buffer<C>(file_buffer_size);
-        if (answer == nullptr) return show_out_of_memory_box(owner, caption);
+        C* answer = new_answer_buffer<C>(request.file_buffer_size);
+        if (answer == nullptr) return {show_out_of_memory_box(request.owner, request.caption), 0};
         heap_block_guard answer_guard{answer};
         // The proposed name, as much of it as the caller's buffer holds.
-        size_t n = text_length_within(file_buffer, file_buffer_size);
-        for (size_t i = 0; i < n; ++i) answer[i] = file_buffer[i];
+        size_t n = text_length_within(request.file_buffer, request.file_buffer_size);
+        for (size_t i = 0; i < n; ++i) answer[i] = request.file_buffer[i];
         answer[n] = C(0);
-        if (!show_dialog(kind, owner, caption, flags, filter, start_folder, default_extension,
-                         file_buffer_size, answer))
-            return 0;
-        bool multiple = kind == file_dialog_kind::open && (flags & OFN_ALLOWMULTISELECT) != 0;
-        size_t extent = answer_extent(answer, file_buffer_size, state_of<C>(kind).record.nFileOffset, multiple);
+        file_dialog_answer shown = show_dialog(request, answer);
+        if (!shown.chosen) return shown;
+        bool multiple = request.kind == file_dialog_kind::open && (request.flags & OFN_ALLOWMULTISELECT) != 0;
+        size_t extent = answer_extent(answer, request.file_buffer_size, shown.name_offset, multiple);
         if (extent == 0) {
-            show_dialog_error(owner, caption, FNERR_BUFFERTOOSMALL);
-            return 0;
+            show_dialog_error(request.owner, request.caption, FNERR_BUFFERTOOSMALL);
+            return {0, 0};
         }
-        for (size_t i = 0; i < extent; ++i) file_buffer[i] = answer[i];
-        return 1;
+        for (size_t i = 0; i < extent; ++i) request.file_buffer[i] = answer[i];
+        return shown;
     }
 }
 
@@ -162,22 +159,18 @@ bool find_start_folder(HWND owner, const C* caption, int start_in_favorites, con
 }
 
 template <typename C>
-int run_file_dialog(file_dialog_kind kind, HWND owner, const C* caption, unsigned int flags, const C* filter,
-                    const C* start_folder, const C* default_extension, unsigned int file_buffer_size,
-                    C* file_buffer) {
-    if (make_record_ready(kind, owner, caption) &&
-        show_on_buffer(kind, owner, caption, flags, filter, start_folder, default_extension, file_buffer_size,
-                       file_buffer))
-        return 1;
-    file_buffer[0] = C(0);
-    return 0;
+file_dialog_answer run_file_dialog(const file_dialog_request<C>& request) {
+    if (make_record_ready(request.kind, request.owner, request.caption)) {
+        file_dialog_answer answer = show_on_buffer(request);
+        if (answer.chosen) return answer;
+    }
+    request.file_buffer[0] = C(0);
+    return {0, 0};
 }
 
-#define FILE_DIALOG_FOR(C)                                                                                    \
-    template bool find_start_folder<C>(HWND, const C*, int, const C*, C(&)[MAX_PATH], const C**);             \
-    template int run_file_dialog<C>(file_dialog_kind, HWND, const C*, unsigned int, const C*, const C*,       \
-                                    const C*, unsigned int, C*);
+#define FILE_DIALOG_FOR(C)                                                                        \
+    template bool find_start_folder<C>(HWND, const C*, int, const C*, C(&)[MAX_PATH], const C**); \
+    template file_dialog_answer run_file_dialog<C>(const file_dialog_request<C>&);
 FILE_DIALOG_FOR(char)
 FILE_DIALOG_FOR(wchar_t)
 #undef FILE_DIALOG_FOR
-

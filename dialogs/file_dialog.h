@@ -23,9 +23,29 @@ file_dialog_state<C> open_dialog{};
 template <typename C>
 file_dialog_state<C> save_dialog{};
 
-constexpr DWORD custom_filter_size = 512;
-
 enum class file_dialog_kind { open, save };
+
+// What a host asks of the dialog, as its export was given it, with the start
+// folder already found.
+template <typename C>
+struct file_dialog_request {
+    file_dialog_kind kind;
+    HWND owner;
+    const C* caption;
+    unsigned int flags;
+    const C* filter;
+    const C* start_folder;
+    const C* default_extension;  // null for the open dialog
+    unsigned int file_buffer_size;
+    C* file_buffer;
+};
+
+// What the dialog gave: 1 on a choice, else 0; and the offset of the first
+// name in the buffer, as the dialog set it.
+struct file_dialog_answer {
+    int chosen;
+    unsigned short name_offset;
+};
 
 // The start folder: Favorites when start_in_favorites is nonzero (into
 // folder), else initial_dir, else the current directory (into folder), else
@@ -34,10 +54,8 @@ template <typename C>
 bool find_start_folder(HWND owner, const C* caption, int start_in_favorites, const C* initial_dir,
                        C (&folder)[MAX_PATH], const C** start_folder);
 
-// Shows the dialog of the kind, its record made ready on first use, with
-// file_buffer's text as the proposed name. 1 on a choice in file_buffer; else
-// 0 with it emptied, after the box of any failure but a cancel.
+// Shows the dialog of the request's kind, its record made ready on first
+// use, with file_buffer's text as the proposed name. A choice is in
+// file_buffer; else it is emptied, after the box of any failure but a cancel.
 template <typename C>
-int run_file_dialog(file_dialog_kind kind, HWND owner, const C* caption, unsigned int flags, const C* filter,
-                    const C* start_folder, const C* default_extension, unsigned int file_buffer_size,
-                    C* file_buffer);
+file_dialog_answer run_file_dialog(const file_dialog_request<C>& request);

@@ -18,13 +18,15 @@ int commdlg_open_in(HWND owner, const C* caption, unsigned int flags, const C* f
     C folder[MAX_PATH];
     const C* start_folder;
     if (!find_start_folder(owner, caption, start_in_favorites, initial_dir, folder, &start_folder)) return 0;
-    if (!run_file_dialog<C>(file_dialog_kind::open, owner, caption, flags, filter, start_folder, nullptr,
-                         file_buffer_size, file_buffer))
-        return 0;
+    const file_dialog_request<C> request{file_dialog_kind::open, owner,           caption,          flags,
+                                         filter,                 start_folder,    nullptr,          file_buffer_size,
+                                         file_buffer};
+    const file_dialog_answer answer = run_file_dialog(request);
+    if (!answer.chosen) return 0;
     if ((flags & OFN_ALLOWMULTISELECT) == 0) return 1;
 
-    unsigned short name_offset = open_dialog<C>.record.nFileOffset;
-    switch (selection_shape_in(file_buffer, file_buffer_size, name_offset)) {
+    const unsigned short name_offset = answer.name_offset;
+    switch (selection_shape_of(file_buffer, file_buffer_size, name_offset)) {
     case selection_shape::cut_off:
         // Windows fails a multi-selection that does not fit as too small a
         // buffer; Wine's A dialog returns it cut off at the buffer's end.
@@ -37,8 +39,8 @@ int commdlg_open_in(HWND owner, const C* caption, unsigned int flags, const C* f
         break;
     }
     if (sort_order == keep_dialog_order) return 1;
-    selection_sort_sign = sort_order == 0 ? 1 : -1;
-    return sort_file_selection(file_buffer, file_buffer_size, name_offset);
+    return sort_file_selection(file_buffer, file_buffer_size, name_offset,
+                               sort_order == 0 ? sort_direction::ascending : sort_direction::descending);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ int commdlg_save_in(HWND owner, const C* caption, unsigned int flags, const C* f
         file_buffer[0] = C(0);
         return 0;
     }
-    return run_file_dialog(file_dialog_kind::save, owner, caption, flags, filter, start_folder,
-                           default_extension, file_buffer_size, file_buffer);
+    const file_dialog_request<C> request{file_dialog_kind::save, owner, caption, flags, filter, start_folder,
+                                         default_extension, file_buffer_size, file_buffer};
+    return run_file_dialog(request).chosen;
 }
 
 }  // namespace

@@ -11,13 +11,18 @@
 #include "dialogs/introsort.h"
 #include "platform/heap.h"
 
-// +1 sorts ascending, -1 descending; set just before each sort.
-extern int selection_sort_sign;
+enum class sort_direction { ascending, descending };
 
 // Negative, zero or positive: 'A'-'Z' fold to 'a'-'z', every other unit
-// compares by its unsigned value; reversed when selection_sort_sign < 0.
+// compares by its unsigned value.
 template <typename C>
 int compare_file_names(const C* a, const C* b);
+
+// The same order reversed.
+template <typename C>
+int compare_file_names_descending(const C* a, const C* b) {
+    return compare_file_names(b, a);
+}
 
 // Frees the first count name copies, then the list.
 template <typename C>
@@ -37,15 +42,16 @@ enum class selection_shape {
     cut_off,
 };
 template <typename C>
-selection_shape selection_shape_in(const C* file_buffer, unsigned int file_buffer_size,
+selection_shape selection_shape_of(const C* file_buffer, unsigned int file_buffer_size,
                                    unsigned short name_offset);
 
 // Sorts the names from name_offset on (each ended by a NUL, the list by an
-// empty name) with one heap copy per name. 1 on success; 0, with the buffer
+// empty name) in the given direction, with one heap copy per name. 1 on success; 0, with the buffer
 // untouched, when the heap runs out or the list does not end inside the
 // buffer's file_buffer_size units.
 template <typename C>
-int sort_file_selection(C* file_buffer, unsigned int file_buffer_size, unsigned short name_offset);
+int sort_file_selection(C* file_buffer, unsigned int file_buffer_size, unsigned short name_offset,
+                        sort_direction direction);
 
 namespace file_selection_detail {
 
@@ -92,7 +98,6 @@ bool list_ends_inside(const C* buffer, size_t size, size_t offset) {
 template <typename C>
 int compare_file_names(const C* a, const C* b) {
     using unit = typename file_selection_detail::unsigned_unit<C>::type;
-    int result;
     for (;; ++a, ++b) {
         unit x = static_cast<unit>(*a);
         unit y = static_cast<unit>(*b);
@@ -102,12 +107,8 @@ int compare_file_names(const C* a, const C* b) {
         }
         x = fold_letter(x);
         y = fold_letter(y);
-        if (x != y) {
-            result = x < y ? -1 : 1;
-            break;
-        }
+        if (x != y) return x < y ? -1 : 1;
     }
-    return selection_sort_sign < 0 ? -result : result;
 }
 
 template <typename C>
@@ -117,7 +118,7 @@ void free_name_list(C** list, size_t count) {
 }
 
 template <typename C>
-selection_shape selection_shape_in(const C* file_buffer, unsigned int file_buffer_size,
+selection_shape selection_shape_of(const C* file_buffer, unsigned int file_buffer_size,
                                    unsigned short name_offset) {
     using file_selection_detail::list_ends_inside;
     // A first name that starts at or past the end did not fit either. Nor did
@@ -133,7 +134,8 @@ selection_shape selection_shape_in(const C* file_buffer, unsigned int file_buffe
 }
 
 template <typename C>
-int sort_file_selection(C* file_buffer, unsigned int file_buffer_size, unsigned short name_offset) {
+int sort_file_selection(C* file_buffer, unsigned int file_buffer_size, unsigned short name_offset,
+                        sort_direction direction) {
     using namespace file_selection_detail;
     if (!list_ends_inside(file_buffer, file_buffer_size, name_offset)) return 0;
 
@@ -157,7 +159,9 @@ int sort_file_selection(C* file_buffer, unsigned int file_buffer_size, unsigned 
         cursor += size;
     } while (*cursor != C(0));
 
-    if (names.count > 1) introsort_names(names.list, names.count, &compare_file_names<C>);
+    if (names.count > 1)
+        introsort_names(names.list, names.count,
+                        direction == sort_direction::ascending ? &compare_file_names<C> : &compare_file_names_descending<C>);
 
     C* out = file_buffer + name_offset;
     for (size_t i = 0; i < names.count; ++i) out += text_copy(out, names.list[i]);

@@ -33,11 +33,11 @@ int browse_folder_in(HWND owner, const C* caption, C* path) {
     // Starts at the desktop, any folder may be picked, no title, no callback.
     typename text_calls<C>::browse_record browse{};
     browse.hwndOwner = owner;
-    LPITEMIDLIST chosen = text_calls<C>::browse_for_folder(&browse);
+    LPITEMIDLIST chosen = text_calls<C>::SHBrowseForFolder(&browse);
     if (chosen == nullptr) return 0;
     allocator_item_list_guard chosen_guard{allocator, chosen};
 
-    if (!text_calls<C>::path_from_item_list(chosen, path)) {
+    if (!text_calls<C>::SHGetPathFromIDList(chosen, path)) {
         // A virtual folder such as the control panel has no file-system path.
         show_error_box(owner, caption, 0);
         return 0;

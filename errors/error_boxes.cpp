@@ -8,13 +8,13 @@ template <typename C>
 void show_error_box(HWND owner, const C* caption, DWORD code) {
     if (code == 0) code = platform::GetLastError();
     local_text_guard<C> message{nullptr};
-    DWORD length = text_calls<C>::format_message(
+    DWORD length = text_calls<C>::FormatMessage(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
         reinterpret_cast<C*>(&message.text), 0, nullptr);
     // A number without system text allocates nothing: the box then has no text.
     if (length == 0) message.text = nullptr;
-    text_calls<C>::message_box(owner, message.text, caption, MB_ICONERROR);
+    text_calls<C>::MessageBox(owner, message.text, caption, MB_ICONERROR);
 }
 
 template <typename C>
@@ -27,7 +27,7 @@ template <typename C>
 void show_dialog_error(HWND owner, const C* caption, DWORD code) {
     C text[dialog_error_text_size];
     format_dialog_error_text(text, static_cast<int>(code));
-    text_calls<C>::message_box(owner, text, caption, MB_ICONERROR);
+    text_calls<C>::MessageBox(owner, text, caption, MB_ICONERROR);
 }
 
 template <typename C>

@@ -18,7 +18,8 @@ int show_out_of_memory_box(HWND owner, const C* caption);
 template <typename C>
 void show_dialog_error(HWND owner, const C* caption, DWORD code);
 
-// After a failed file-open dialog: shows its extended error when there is one
+// After a failed common dialog (the file-open and save dialogs, the colour
+// chooser): shows its extended error when there is one
 // (0 means the user cancelled) and gives that code.
 template <typename C>
 DWORD report_dialog_error(HWND owner, const C* caption);

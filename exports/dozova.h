@@ -102,8 +102,8 @@ DOZOVA_API int DOZOVA_CALL put_kiv_settings_double(const char* value_name, doubl
      does not fit fails with error 12291.
    - favorites_path_w and browse_folder_w write at most 260 units into path.
    - is_a_directory_w and is_a_file_w never write into path. A path of 260
-     units or more is looked up in its \?\ form; a path given with \?\ is
-     taken as it is, and \?\X:\ is a drive root.
+     units or more is looked up in its \\?\ form; a path given in that
+     form is taken as it is, and \\?\X:\ is a drive root.
    - get/put_kiv_settings_double_w reach the same values; the name limit is
      16,383 units. */
 DOZOVA_API int DOZOVA_CALL browse_folder_w(HWND owner, const WCHAR* caption, WCHAR* path);

@@ -1,6 +1,8 @@
 // One guard per kind of system resource, each releasing what it holds when the
-// scope ends. A guard is made only once the resource has been acquired (OLE's
-// acquires it itself); it cannot be copied, so what it holds is released once.
+// scope ends. A guard is made with the resource just acquired (OLE's acquires
+// it itself), or empty, to be filled through an out-parameter of the call
+// that acquires it (an item list, a name, a text copy); releasing an empty
+// one does nothing. It cannot be copied, so what it holds is released once.
 #pragma once
 #include "common/uncopyable.h"
 #include "platform/platform.h"

@@ -8,7 +8,7 @@ int decimal_separator_in(C* buffer, int buffer_size) {
     // A null buffer has nowhere for the separator to go.
     if (buffer == nullptr) return 0;
     buffer[0] = C(0);
-    int written = text_calls<C>::locale_info(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, buffer_size);
+    int written = text_calls<C>::GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, buffer_size);
     // A buffer too small may hold part of the separator without a terminator
     // (Wine writes the first character); the caller is given an empty text.
     if (written == 0) buffer[0] = C(0);

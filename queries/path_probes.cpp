@@ -34,10 +34,10 @@ template <typename C>
 bool is_existing_root(const C* path) {
     if (!may_name_root(path)) return false;
     C full[MAX_PATH];
-    DWORD length = text_calls<C>::full_path_name(path, MAX_PATH, full, nullptr);
+    DWORD length = text_calls<C>::GetFullPathName(path, MAX_PATH, full, nullptr);
     if (length == 0 || length >= MAX_PATH) return false;
     if (length != 3 && !is_share_root(full)) return false;
-    return text_calls<C>::drive_type(full) > DRIVE_NO_ROOT_DIR;
+    return text_calls<C>::GetDriveType(full) > DRIVE_NO_ROOT_DIR;
 }
 
 // Looks path up as it is; rest is the part after any \\?\, which decides
@@ -45,7 +45,7 @@ bool is_existing_root(const C* path) {
 template <typename C>
 path_status look_up(const C* path, const C* rest, bool* found) {
     typename text_calls<C>::find_data entry;
-    HANDLE search = text_calls<C>::find_first_file(path, &entry);
+    HANDLE search = text_calls<C>::FindFirstFile(path, &entry);
     *found = search != INVALID_HANDLE_VALUE;
     if (!*found) return path_status::not_found;
     find_handle_guard search_guard{search};

@@ -36,7 +36,7 @@ template <typename C>
 double get_setting(const C* value_name, double default_value) {
     if (!names_a_value(value_name)) return default_value;
     HKEY key;
-    if (text_calls<C>::open_key(HKEY_CURRENT_USER, settings_key<C>.units, 0, KEY_QUERY_VALUE, &key) !=
+    if (text_calls<C>::RegOpenKeyEx(HKEY_CURRENT_USER, settings_key<C>.units, 0, KEY_QUERY_VALUE, &key) !=
         ERROR_SUCCESS)
         return default_value;
     double value;
@@ -44,7 +44,7 @@ double get_setting(const C* value_name, double default_value) {
     LONG status;
     {
         registry_key_guard key_guard{key};
-        status = text_calls<C>::query_value(key, value_name, nullptr, nullptr,
+        status = text_calls<C>::RegQueryValueEx(key, value_name, nullptr, nullptr,
                                             reinterpret_cast<BYTE*>(&value), &size);
     }
     // Shorter data is no stored double; longer data does not fit and fails.
@@ -57,12 +57,12 @@ int put_setting(const C* value_name, double value) {
     if (!names_a_value(value_name)) return 0;
     HKEY key;
     C no_class[] = {C(0)};
-    if (text_calls<C>::create_key(HKEY_CURRENT_USER, settings_key<C>.units, 0, no_class,
+    if (text_calls<C>::RegCreateKeyEx(HKEY_CURRENT_USER, settings_key<C>.units, 0, no_class,
                                   REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &key,
                                   nullptr) != ERROR_SUCCESS)
         return 0;
     registry_key_guard key_guard{key};
-    LONG status = text_calls<C>::set_value(key, value_name, 0, REG_BINARY,
+    LONG status = text_calls<C>::RegSetValueEx(key, value_name, 0, REG_BINARY,
                                            reinterpret_cast<const BYTE*>(&value), sizeof value);
     return status == ERROR_SUCCESS ? -1 : 0;
 }

@@ -48,7 +48,7 @@ void sort_row(size_t count, bool descending) {
     std::vector<C*> names;
     names.reserve(count);
     std::vector<C> scratch(list.size());
-    selection_sort_sign = descending ? -1 : 1;
+    const sort_direction direction = descending ? sort_direction::descending : sort_direction::ascending;
     const size_t rounds = std::max<size_t>(1, 300000 / count);
     std::vector<double> library, baseline;
     for (int r = 0; r < repetitions; ++r) {
@@ -58,12 +58,12 @@ void sort_row(size_t count, bool descending) {
                 std::copy(list.begin(), list.end(), buffer.begin());
                 long long start = now();
                 if (which == 0) {
-                    if (!sort_file_selection(buffer.data(), static_cast<unsigned>(buffer.size()), offset)) {
+                    if (!sort_file_selection(buffer.data(), static_cast<unsigned>(buffer.size()), offset, direction)) {
                         std::printf("sort_file_selection failed on %zu names\n", count);
                         ExitProcess(1);
                     }
                 } else {
-                    baseline_selection_sort(buffer.data(), offset, names, scratch);
+                    baseline_selection_sort(buffer.data(), offset, names, scratch, direction);
                 }
                 ticks += now() - start;
             }

@@ -21,13 +21,13 @@ void run(benchmark::State& state, bool library) {
     std::vector<C*> names;
     names.reserve(static_cast<size_t>(state.range(0)));
     std::vector<C> scratch(list.size());
-    selection_sort_sign = state.range(1) ? -1 : 1;
+    const sort_direction direction = state.range(1) ? sort_direction::descending : sort_direction::ascending;
     for (auto _ : state) {
         state.PauseTiming();
         buffer = list;
         state.ResumeTiming();
-        if (library) sort_file_selection(buffer.data(), static_cast<unsigned>(buffer.size()), offset);
-        else baseline_selection_sort(buffer.data(), offset, names, scratch);
+        if (library) sort_file_selection(buffer.data(), static_cast<unsigned>(buffer.size()), offset, direction);
+        else baseline_selection_sort(buffer.data(), offset, names, scratch, direction);
         benchmark::DoNotOptimize(buffer.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

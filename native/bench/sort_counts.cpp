@@ -17,6 +17,11 @@ int counted_comparison(const char* a, const char* b) {
     return compare_file_names(a, b);
 }
 
+int counted_descending(const char* a, const char* b) {
+    ++comparisons;
+    return compare_file_names_descending(a, b);
+}
+
 }  // namespace
 
 int main() {
@@ -25,9 +30,8 @@ int main() {
             selection_list list = benchmark_selection(count);
             std::vector<char*> names;
             point_at_names(&list.bytes[0], list.name_offset, names);
-            selection_sort_sign = descending ? -1 : 1;
             comparisons = 0;
-            introsort_names(names.data(), names.size(), counted_comparison);
+            introsort_names(names.data(), names.size(), descending ? counted_descending : counted_comparison);
             std::printf("%zu %d %llu %zu\n", count, descending, comparisons, list.bytes.size());
         }
     }

@@ -60,12 +60,12 @@ void check(const uint8_t* data, size_t size) {
     std::vector<C> before = units;
     before.push_back(C(0));  // never empty, so before.data() is a real block
 
-    selection_shape shape = selection_shape_in(buffer, static_cast<unsigned>(length), offset);
+    selection_shape shape = selection_shape_of(buffer, static_cast<unsigned>(length), offset);
     long live = counting_heap::live_blocks();
     counting_heap::reset();
     counting_heap::fail_allocation(fail_at);
-    selection_sort_sign = sign;
-    int result = sort_file_selection(buffer, static_cast<unsigned>(length), offset);
+    int result = sort_file_selection(buffer, static_cast<unsigned>(length), offset,
+                                     sign > 0 ? sort_direction::ascending : sort_direction::descending);
     counting_heap::reset();
     if (counting_heap::live_blocks() != live) abort();
 

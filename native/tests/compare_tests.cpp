@@ -9,8 +9,7 @@ namespace {
 int sign_of(int v) { return (v > 0) - (v < 0); }
 
 int compare(const std::string& a, const std::string& b, int sign) {
-    selection_sort_sign = sign;
-    return compare_file_names(a.c_str(), b.c_str());
+    return sign > 0 ? compare_file_names(a.c_str(), b.c_str()) : compare_file_names_descending(a.c_str(), b.c_str());
 }
 
 }  // namespace

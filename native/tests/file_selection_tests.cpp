@@ -13,10 +13,11 @@ namespace {
 
 using names = std::vector<std::string>;
 
+sort_direction direction(int sign) { return sign > 0 ? sort_direction::ascending : sort_direction::descending; }
+
 names sorted_with(const names& input, int sign) {
     selection_list s = make_selection_list("C:\\Data", input);
-    selection_sort_sign = sign;
-    EXPECT_EQ(sort_file_selection(&s.bytes[0], static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
+    EXPECT_EQ(sort_file_selection(&s.bytes[0], static_cast<unsigned>(s.bytes.size()), s.name_offset, direction(sign)), 1);
     EXPECT_EQ(std::string(s.bytes.c_str()), "C:\\Data");
     return names_in(s.bytes, s.name_offset);
 }
@@ -42,28 +43,27 @@ TEST(SortFileSelection, HighBytesSortByRawValue) {
 TEST(SortFileSelection, SpanAndBytesAroundTheListStayTheSame) {
     selection_list s = make_selection_list("C:\\Data", {"c", "bb", "A"});
     std::string framed = s.bytes + "tail";
-    selection_sort_sign = 1;
-    ASSERT_EQ(sort_file_selection(&framed[0], static_cast<unsigned>(framed.size()), s.name_offset), 1);
+    ASSERT_EQ(sort_file_selection(&framed[0], static_cast<unsigned>(framed.size()), s.name_offset, sort_direction::ascending), 1);
     EXPECT_EQ(framed, std::string("C:\\Data\0A\0bb\0c\0\0tail", 20));
 }
 
 TEST(SortFileSelection, OneNameFollowedByTwoNulsIsUnchanged) {
     std::string single("C:\\Data\\one.txt\0\0", 17);
     std::vector<char> bytes(single.begin(), single.end());
-    ASSERT_EQ(sort_file_selection(bytes.data(), static_cast<unsigned>(bytes.size()), 8), 1);
+    ASSERT_EQ(sort_file_selection(bytes.data(), static_cast<unsigned>(bytes.size()), 8, sort_direction::ascending), 1);
     EXPECT_EQ(std::string(bytes.data(), bytes.size()), single);
 }
 
 TEST(SortFileSelection, AnEmptyFirstNameIsCollectedAsOne) {
     std::string only("dir\0\0\0", 6);
     std::vector<char> bytes(only.begin(), only.end());
-    ASSERT_EQ(sort_file_selection(bytes.data(), 6, 4), 1);
+    ASSERT_EQ(sort_file_selection(bytes.data(), 6, 4, sort_direction::ascending), 1);
     EXPECT_EQ(std::string(bytes.data(), bytes.size()), only);
 
     // An empty first name followed by more names: the empty one sorts first.
     std::string more("d\0\0b\0a\0\0", 9);
     std::vector<char> mixed(more.begin(), more.end());
-    ASSERT_EQ(sort_file_selection(mixed.data(), 9, 2), 1);
+    ASSERT_EQ(sort_file_selection(mixed.data(), 9, 2, sort_direction::ascending), 1);
     EXPECT_EQ(std::string(mixed.data(), mixed.size()), std::string("d\0\0a\0b\0\0", 9));
 }
 
@@ -77,8 +77,7 @@ TEST(SortFileSelection, OneCopyPerNameAndTheListDoublesFrom256) {
         selection_list s = make_selection_list("C:\\Data", scrambled_names(r.names));
         counting_heap::reset();
         long live = counting_heap::live_blocks();
-        selection_sort_sign = 1;
-        ASSERT_EQ(sort_file_selection(&s.bytes[0], static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
+        ASSERT_EQ(sort_file_selection(&s.bytes[0], static_cast<unsigned>(s.bytes.size()), s.name_offset, sort_direction::ascending), 1);
         EXPECT_EQ(counting_heap::grows(), r.grows);
         EXPECT_EQ(counting_heap::allocations(), 1 + static_cast<long>(r.names) + r.grows);
         EXPECT_EQ(counting_heap::live_blocks(), live);
@@ -93,8 +92,7 @@ TEST(SortFileSelection, EveryAllocationFailureLeavesTheBufferAndFreesAll) {
     selection_list s = make_selection_list("C:\\Data", scrambled_names(300));
     const std::string original = s.bytes;
     counting_heap::reset();
-    selection_sort_sign = 1;
-    ASSERT_EQ(sort_file_selection(&s.bytes[0], static_cast<unsigned>(s.bytes.size()), s.name_offset), 1);
+    ASSERT_EQ(sort_file_selection(&s.bytes[0], static_cast<unsigned>(s.bytes.size()), s.name_offset, sort_direction::ascending), 1);
     long total = counting_heap::allocations();
     ASSERT_EQ(total, 1 + 300 + 1);
     for (long nth = 1; nth <= total; ++nth) {
@@ -103,7 +101,7 @@ TEST(SortFileSelection, EveryAllocationFailureLeavesTheBufferAndFreesAll) {
         long live = counting_heap::live_blocks();
         counting_heap::reset();
         counting_heap::fail_allocation(nth);
-        EXPECT_EQ(sort_file_selection(&bytes[0], static_cast<unsigned>(bytes.size()), s.name_offset), 0);
+        EXPECT_EQ(sort_file_selection(&bytes[0], static_cast<unsigned>(bytes.size()), s.name_offset, sort_direction::ascending), 0);
         EXPECT_EQ(bytes, original);
         EXPECT_EQ(counting_heap::live_blocks(), live);
     }
@@ -122,7 +120,7 @@ TEST(SortFileSelection, AListCutOffAtTheBufferEndIsLeftAlone) {
         std::string bytes = cut;
         long live = counting_heap::live_blocks();
         counting_heap::reset();
-        EXPECT_EQ(sort_file_selection(&bytes[0], static_cast<unsigned>(bytes.size()), 8), 0);
+        EXPECT_EQ(sort_file_selection(&bytes[0], static_cast<unsigned>(bytes.size()), 8, sort_direction::ascending), 0);
         EXPECT_EQ(bytes, cut);
         EXPECT_EQ(counting_heap::allocations(), 0);
         EXPECT_EQ(counting_heap::live_blocks(), live);
@@ -131,9 +129,9 @@ TEST(SortFileSelection, AListCutOffAtTheBufferEndIsLeftAlone) {
 
 TEST(SortFileSelection, AnOffsetPastTheBufferIsLeftAlone) {
     std::vector<char> bytes{'a', '\0', '\0'};
-    EXPECT_EQ(sort_file_selection(bytes.data(), 3, 3), 0);
-    EXPECT_EQ(sort_file_selection(bytes.data(), 3, 65535), 0);
-    EXPECT_EQ(sort_file_selection(bytes.data(), 0, 0), 0);
+    EXPECT_EQ(sort_file_selection(bytes.data(), 3, 3, sort_direction::ascending), 0);
+    EXPECT_EQ(sort_file_selection(bytes.data(), 3, 65535, sort_direction::ascending), 0);
+    EXPECT_EQ(sort_file_selection(bytes.data(), 0, 0, sort_direction::ascending), 0);
     EXPECT_EQ(bytes, (std::vector<char>{'a', '\0', '\0'}));
 }
 
@@ -151,14 +149,13 @@ TEST(SortFileSelection, MatchesAReferenceSortOnRandomListsBothWays) {
         }
         for (int sign : {1, -1}) {
             names expected = input;
-            selection_sort_sign = sign;
-            std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
-                return compare_file_names(a.c_str(), b.c_str()) < 0;
+            std::sort(expected.begin(), expected.end(), [sign](const std::string& a, const std::string& b) {
+                return (sign > 0 ? compare_file_names(a.c_str(), b.c_str())
+                                 : compare_file_names_descending(a.c_str(), b.c_str())) < 0;
             });
             names got = sorted_with(input, sign);
             ASSERT_EQ(got.size(), expected.size());
             for (size_t i = 0; i < got.size(); ++i) {
-                selection_sort_sign = sign;
                 // Equal names may come out in either order: compare by the ordering.
                 EXPECT_EQ(compare_file_names(got[i].c_str(), expected[i].c_str()), 0) << round;
             }
@@ -226,7 +223,7 @@ TEST(SelectionShape, WhatTheDialogLeftInTheBuffer) {
     for (const row& r : rows) {
         // An exact heap block: AddressSanitizer sees any read past it.
         std::vector<char> buffer(r.bytes.begin(), r.bytes.end());
-        EXPECT_EQ(selection_shape_in(buffer.data(), static_cast<unsigned>(buffer.size()), r.name_offset), r.shape)
+        EXPECT_EQ(selection_shape_of(buffer.data(), static_cast<unsigned>(buffer.size()), r.name_offset), r.shape)
             << r.bytes.size() << "-byte buffer, name offset " << r.name_offset;
     }
 }

@@ -43,8 +43,9 @@ std::string filter_list_of(const std::string& filter) {
 // The whole buffer after sorting the names from offset on, ascending (+1)
 // or descending (-1).
 std::u16string sorted(std::u16string buffer, unsigned short offset, int direction) {
-    selection_sort_sign = direction;
-    EXPECT_EQ(sort_file_selection(&buffer[0], static_cast<unsigned>(buffer.size()), offset), 1);
+    EXPECT_EQ(sort_file_selection(&buffer[0], static_cast<unsigned>(buffer.size()), offset,
+                                  direction > 0 ? sort_direction::ascending : sort_direction::descending),
+              1);
     return buffer;
 }
 
@@ -68,9 +69,11 @@ TEST(Utf16, AnsiTextsGiveTheAnsiAnswersUnitForByte) {
         EXPECT_EQ(rest_names_root(w.c_str()), rest_names_root(a.c_str()));
         for (const std::string& b : ansi_texts) {
             for (int direction : {1, -1}) {
-                selection_sort_sign = direction;
-                int ansi = sign(compare_file_names(a.c_str(), b.c_str()));
-                int wide = sign(compare_file_names(widened(a).c_str(), widened(b).c_str()));
+                auto compare = [direction](const auto* x, const auto* y) {
+                    return direction > 0 ? compare_file_names(x, y) : compare_file_names_descending(x, y);
+                };
+                int ansi = sign(compare(a.c_str(), b.c_str()));
+                int wide = sign(compare(widened(a).c_str(), widened(b).c_str()));
                 EXPECT_EQ(wide, ansi) << "against \"" << b << "\", direction " << direction;
             }
         }
@@ -89,7 +92,6 @@ TEST(Utf16, UnitsPastTheByteRangeAreTheirOwn) {
     EXPECT_TRUE(is_share_root(u"\\\\\u30B5\u30FC\u30D0\\\u5171\u6709"));
     // A macron A is neither A nor a, and the pair of units of an emoji
     // compares by the units' values.
-    selection_sort_sign = 1;
     EXPECT_GT(compare_file_names(u"\u0100bc.txt", u"Abc.txt"), 0);
     EXPECT_GT(compare_file_names(u"\u0100bc.txt", u"abc.txt"), 0);
     EXPECT_LT(compare_file_names(u"Abc.txt", u"\u0100bc.txt"), 0);
@@ -113,7 +115,7 @@ TEST(Utf16, ASelectionOfNamesFromEveryScriptSortsByUnits) {
     const std::u16string dialog = list({0, 1, 2, 3, 4});
     EXPECT_EQ(sorted(dialog, 6, 1), list({1, 3, 0, 4, 2}));
     EXPECT_EQ(sorted(dialog, 6, -1), list({2, 4, 0, 3, 1}));
-    EXPECT_EQ(selection_shape_in(dialog.c_str(), static_cast<unsigned>(dialog.size()), 6), selection_shape::name_list);
+    EXPECT_EQ(selection_shape_of(dialog.c_str(), static_cast<unsigned>(dialog.size()), 6), selection_shape::name_list);
 }
 
 TEST(Utf16, SelectionShapesAreTheAnsiOnes) {
@@ -131,8 +133,8 @@ TEST(Utf16, SelectionShapesAreTheAnsiOnes) {
         // Exact heap blocks: AddressSanitizer sees any read past them.
         std::vector<char> a(r.bytes.begin(), r.bytes.end());
         std::vector<char16_t> u(w.begin(), w.end());
-        EXPECT_EQ(selection_shape_in(u.data(), static_cast<unsigned>(u.size()), r.name_offset),
-                  selection_shape_in(a.data(), static_cast<unsigned>(a.size()), r.name_offset))
+        EXPECT_EQ(selection_shape_of(u.data(), static_cast<unsigned>(u.size()), r.name_offset),
+                  selection_shape_of(a.data(), static_cast<unsigned>(a.size()), r.name_offset))
             << r.bytes.size() << "-unit buffer, name offset " << r.name_offset;
     }
 }
@@ -142,9 +144,8 @@ TEST(Utf16, EveryAllocationThatFailsLeavesTheBufferAndNoBlock) {
     for (int i = 0; i < 300; ++i) original += u"\u65E5" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u'\0';
     original += u'\0';
     counting_heap::reset();
-    selection_sort_sign = 1;
     std::u16string copy = original;
-    ASSERT_EQ(sort_file_selection(&copy[0], static_cast<unsigned>(copy.size()), 6), 1);
+    ASSERT_EQ(sort_file_selection(&copy[0], static_cast<unsigned>(copy.size()), 6, sort_direction::ascending), 1);
     const long total = counting_heap::allocations();
     ASSERT_GT(total, 300);  // the list, its growth and a copy per name
     for (long nth : {1L, 2L, 150L, 257L, total}) {
@@ -153,7 +154,7 @@ TEST(Utf16, EveryAllocationThatFailsLeavesTheBufferAndNoBlock) {
         long live = counting_heap::live_blocks();
         counting_heap::reset();
         counting_heap::fail_allocation(nth);
-        EXPECT_EQ(sort_file_selection(&bytes[0], static_cast<unsigned>(bytes.size()), 6), 0);
+        EXPECT_EQ(sort_file_selection(&bytes[0], static_cast<unsigned>(bytes.size()), 6, sort_direction::ascending), 0);
         EXPECT_EQ(bytes, original);
         EXPECT_EQ(counting_heap::live_blocks(), live);
     }

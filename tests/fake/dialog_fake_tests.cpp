@@ -419,17 +419,16 @@ TEST_CASE("commdlg_open: what is sorted, and in which direction") {
         unsigned int flags;
         int sort_order;
         const std::string& expected;
-        int sign;  // selection_sort_sign afterwards; 0 when no sort ran
     };
     const row rows[] = {
-        {multi, 0, ascending, 1},
-        {OFN_ALLOWMULTISELECT, 0, ascending, 1},  // the bit alone decides
-        {multi, 1, descending, -1},
-        {multi, -1, descending, -1},
-        {multi, 7, descending, -1},
-        {multi, 2, three_names, 0},
-        {OFN_EXPLORER, 0, three_names, 0},
-        {OFN_EXPLORER, 1, three_names, 0},
+        {multi, 0, ascending},
+        {OFN_ALLOWMULTISELECT, 0, ascending},  // the bit alone decides
+        {multi, 1, descending},
+        {multi, -1, descending},
+        {multi, 7, descending},
+        {multi, 2, three_names},
+        {OFN_EXPLORER, 0, three_names},
+        {OFN_EXPLORER, 1, three_names},
     };
     for (const row& r : rows) {
         ROW("flags 0x%x, sort order %d", r.flags, r.sort_order);
@@ -438,7 +437,6 @@ TEST_CASE("commdlg_open: what is sorted, and in which direction") {
         char buffer[100];
         CHECK_EQ(open(r.flags, r.sort_order, buffer, sizeof buffer), 1);
         CHECK_EQ(list(buffer, 38), r.expected);
-        CHECK_EQ(selection_sort_sign, r.sign);
         CHECK(only_kept_state_held());
     }
 }

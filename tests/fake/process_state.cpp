@@ -31,7 +31,6 @@ void fresh_process() {
     forget_width<char>();
     forget_width<wchar_t>();
     for (COLORREF& c : custom_colors) c = 0;
-    selection_sort_sign = 0;
     fake::reset();
 }
 

@@ -1,3 +1,0 @@
-#include "dialogs/file_selection.h"
-
-int selection_sort_sign;
