@@ -113,6 +113,17 @@ make_wine_prefix() {
     wine_server_alive || { echo "the Wine server of $1 did not start" >&2; return 1; }
 }
 
+# The path of a shipped file under test: the given one from the build's
+# dist folder, or the file of that name in DOZOVA_TESTED_DIST when that names
+# a folder of other builds of the same files (scripts/test's MSVC-style pass).
+tested_file() {
+    if [ -n "${DOZOVA_TESTED_DIST:-}" ]; then
+        echo "$DOZOVA_TESTED_DIST/$(basename "$1")"
+    else
+        echo "$1"
+    fi
+}
+
 # Says, in plain words, that Wine failed on its own in the given test, not the
 # test's checks, and notes it in DOZOVA_ENVIRONMENT_FAILURES (a file, when
 # scripts/test runs the suite) for the run's summary.
