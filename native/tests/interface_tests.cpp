@@ -1,0 +1,270 @@
+// The files a host reads the interface from, held against the export list
+// (exports/exports.list): the C header, the VB module in each of its three
+// configurations and the README's reference. Each export missing from one,
+// one too many, or one whose argument bytes differ fails, naming it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class kind { pointer, integer, floating };
+
+struct entry {
+    int ordinal;
+    std::string twin;  // "-" for none
+    kind result;
+    std::vector<kind> arguments;
+};
+
+std::string read_file(const std::string& relative) {
+    std::ifstream in(std::string(DOZOVA_SOURCE_ROOT) + "/" + relative, std::ios::binary);
+    EXPECT_TRUE(in.good()) << relative;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+kind kind_named(const std::string& word) {
+    if (word == "pointer") return kind::pointer;
+    if (word == "floating") return kind::floating;
+    EXPECT_EQ(word, "integer");
+    return kind::integer;
+}
+
+std::map<std::string, entry> export_list() {
+    std::map<std::string, entry> list;
+    std::istringstream lines(read_file("exports/exports.list"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        entry e{};
+        std::string name, result, argument;
+        words >> e.ordinal >> name >> e.twin >> result;
+        e.result = kind_named(result);
+        while (words >> argument) e.arguments.push_back(kind_named(argument));
+        list[name] = e;
+    }
+    return list;
+}
+
+// An argument's bytes: on x86 a pointer and an integer take 4, a double 8;
+// on x86-64 a pointer takes 8.
+int bytes_of(kind k, bool win64) { return k == kind::integer ? 4 : k == kind::floating || win64 ? 8 : 4; }
+
+int bytes_of(const std::vector<kind>& arguments, bool win64) {
+    int bytes = 0;
+    for (kind k : arguments) bytes += bytes_of(k, win64);
+    return bytes;
+}
+
+std::string trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(trimmed(part));
+    return parts;
+}
+
+// A C type as the x86 stack has it: a pointer or handle, a double, or an integer.
+kind c_kind(const std::string& type) {
+    if (type.find('*') != std::string::npos || type.find("HWND") != std::string::npos) return kind::pointer;
+    if (type.find("double") != std::string::npos) return kind::floating;
+    return kind::integer;
+}
+
+std::vector<kind> c_arguments(const std::string& parameters) {
+    std::vector<kind> kinds;
+    if (trimmed(parameters) == "void") return kinds;
+    for (const std::string& p : split(parameters, ',')) kinds.push_back(c_kind(p));
+    return kinds;
+}
+
+std::string without_comments(const std::string& text) {
+    return std::regex_replace(text, std::regex(R"(/\*[\s\S]*?\*/|//[^\n]*)"), " ");
+}
+
+// The declarations and pointer types a header or a C prototype list gives:
+// name, result and arguments.
+struct declared {
+    kind result;
+    std::vector<kind> arguments;
+};
+
+std::map<std::string, declared> c_declarations(const std::string& text, const std::regex& pattern) {
+    std::map<std::string, declared> found;
+    for (std::sregex_iterator m(text.begin(), text.end(), pattern), end; m != end; ++m) {
+        EXPECT_EQ(found.count((*m)[2]), 0u) << (*m)[2] << " declared twice";
+        found[(*m)[2]] = {c_kind((*m)[1]), c_arguments((*m)[3])};
+    }
+    return found;
+}
+
+// Holds what a file declares against the list, by name and by the bytes of
+// each argument on the given platform.
+void expect_same_as_list(const std::map<std::string, entry>& list, const std::map<std::string, declared>& found,
+                         const std::string& where, bool win64) {
+    for (const auto& [name, e] : list) {
+        auto d = found.find(name);
+        if (d == found.end()) {
+            ADD_FAILURE() << name << " is missing from " << where;
+            continue;
+        }
+        EXPECT_EQ(d->second.result, e.result) << name << "'s result in " << where;
+        EXPECT_EQ(bytes_of(d->second.arguments, win64), bytes_of(e.arguments, win64))
+            << name << "'s argument bytes in " << where;
+        EXPECT_EQ(d->second.arguments.size(), e.arguments.size()) << name << "'s arguments in " << where;
+        for (size_t i = 0; i < std::min(d->second.arguments.size(), e.arguments.size()); ++i)
+            EXPECT_EQ(bytes_of(d->second.arguments[i], win64), bytes_of(e.arguments[i], win64))
+                << name << "'s argument " << i + 1 << " in " << where;
+    }
+    for (const auto& [name, d] : found)
+        if (list.count(name) == 0) ADD_FAILURE() << where << " declares " << name << ", which the list has not";
+}
+
+// The VB module's Declares of the library in one configuration: the lines
+// its #If branches keep when VBA7 and Win64 are as given.
+std::map<std::string, declared> vb_declarations(const std::string& module, bool vba7, bool win64,
+                                                std::string* library) {
+    std::map<std::string, declared> found;
+    std::vector<std::pair<bool, bool>> branches;  // (this branch taken, a branch of this #If was taken)
+    std::istringstream lines(module);
+    std::string line, whole;
+    const std::regex declare(
+        R"re(Declare\s+(?:PtrSafe\s+)?Function\s+(\w+)\s+Lib\s+"(dozova(?:64)?\.dll)"\s*\(([^)]*)\)\s+As\s+(\w+))re",
+        std::regex::icase);
+    while (std::getline(lines, line)) {
+        line = trimmed(line);
+        if (!line.empty() && line.back() == '_') {  // a line continued
+            whole += line.substr(0, line.size() - 1) + " ";
+            continue;
+        }
+        line = whole + line;
+        whole.clear();
+        std::smatch m;
+        if (std::regex_match(line, m, std::regex(R"(#If\s+(Not\s+)?(\w+)\s+Then)", std::regex::icase))) {
+            bool value = m[2] == "VBA7" ? vba7 : m[2] == "Win64" ? win64 : false;
+            if (m[1].matched) value = !value;
+            branches.push_back({value, value});
+            continue;
+        }
+        if (std::regex_match(line, std::regex(R"(#Else)", std::regex::icase))) {
+            branches.back().first = !branches.back().second;
+            continue;
+        }
+        if (std::regex_match(line, std::regex(R"(#End\s+If)", std::regex::icase))) {
+            branches.pop_back();
+            continue;
+        }
+        bool active = true;
+        for (const auto& b : branches) active = active && b.first;
+        if (!active || !std::regex_search(line, m, declare)) continue;
+        *library = m[2];
+        declared d{std::regex_match(std::string(m[4]), std::regex("double", std::regex::icase)) ? kind::floating
+                                                                                               : kind::integer,
+                   {}};
+        if (trimmed(m[3]).empty()) continue;
+        for (std::string p : split(m[3], ',')) {
+            std::smatch v;
+            std::regex_match(p, v, std::regex(R"((ByVal\s+)?\w+\s+As\s+(\w+))", std::regex::icase));
+            std::string type = v[2];
+            if (!v[1].matched || type == "String" || type == "LongPtr") d.arguments.push_back(kind::pointer);
+            else if (type == "Double") d.arguments.push_back(kind::floating);
+            else d.arguments.push_back(kind::integer);  // Long: a handle of 32-bit VB as well
+        }
+        EXPECT_EQ(found.count(m[1]), 0u) << m[1] << " declared twice";
+        found[m[1]] = d;
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(Interface, TheListIsInOrderWithTwinsThatNameEachOther) {
+    const auto list = export_list();
+    std::set<int> ordinals;
+    for (const auto& [name, e] : list) {
+        ordinals.insert(e.ordinal);
+        if (e.twin == "-") continue;
+        ASSERT_EQ(list.count(e.twin), 1u) << name << "'s twin " << e.twin;
+        EXPECT_EQ(list.at(e.twin).twin, name);
+        EXPECT_EQ(bytes_of(list.at(e.twin).arguments, false), bytes_of(e.arguments, false)) << name;
+    }
+    EXPECT_EQ(ordinals.size(), list.size());
+    EXPECT_EQ(*ordinals.begin(), 1);
+    EXPECT_EQ(*ordinals.rbegin(), static_cast<int>(list.size()));
+}
+
+TEST(Interface, TheHeaderDeclaresEachExportAndItsPointerType) {
+    const auto list = export_list();
+    const std::string header = without_comments(read_file("exports/dozova.h"));
+    expect_same_as_list(
+        list, c_declarations(header, std::regex(R"(DOZOVA_API\s+(\w+)\s+DOZOVA_CALL\s+(\w+)\s*\(([^)]*)\)\s*;)")),
+        "dozova.h's declarations", false);
+    expect_same_as_list(
+        list,
+        c_declarations(header, std::regex(R"(typedef\s+(\w+)\s*\(\s*DOZOVA_CALL\s*\*\s*(\w+)_fn\s*\)\s*\(([^)]*)\))")),
+        "dozova.h's _fn types", false);
+}
+
+TEST(Interface, TheVbModuleDeclaresEachExportInEachConfiguration) {
+    const auto list = export_list();
+    const std::string module = read_file("host/dozova.bas");
+    struct configuration {
+        const char* name;
+        bool vba7, win64;
+        const char* library;
+    };
+    for (const configuration& c : {configuration{"VBA7, Win64", true, true, "dozova64.dll"},
+                                   configuration{"VBA7, 32-bit", true, false, "dozova.dll"},
+                                   configuration{"VB6", false, false, "dozova.dll"}}) {
+        std::string library;
+        expect_same_as_list(list, vb_declarations(module, c.vba7, c.win64, &library),
+                            std::string("dozova.bas (") + c.name + ")", c.win64);
+        EXPECT_EQ(library, c.library) << c.name;
+    }
+}
+
+// The reference's table gives a prototype and its argument bytes for each
+// export but the UTF-16 companions of the twelve, which the prose after it
+// names with their bytes.
+TEST(Interface, TheReferenceGivesEachExportWithItsArgumentBytes) {
+    const auto list = export_list();
+    const std::string readme = read_file("README.md");
+    const size_t start = readme.find("\n## Reference");
+    ASSERT_NE(start, std::string::npos);
+    const std::string reference = readme.substr(start, readme.find("\n### ", start) - start);
+    std::map<std::string, declared> found;
+    std::map<std::string, int> stated;
+    const std::regex row_without_result(R"(\| `(\w+)\(([^)]*)\)` \| (\d+) \|)");
+    for (std::sregex_iterator m(reference.begin(), reference.end(), row_without_result), end; m != end; ++m) {
+        EXPECT_EQ(found.count((*m)[1]), 0u) << (*m)[1] << " twice in the reference";
+        found[(*m)[1]] = {list.count((*m)[1]) ? list.at((*m)[1]).result : kind::integer, c_arguments((*m)[2])};
+        stated[(*m)[1]] = std::stoi((*m)[3]);
+    }
+    const std::regex companion(R"(`(\w+_w)`\s+\((\d+)[ ,)])");
+    for (std::sregex_iterator m(reference.begin(), reference.end(), companion), end; m != end; ++m) {
+        if (found.count((*m)[1])) continue;
+        const std::string twin = list.count((*m)[1]) ? list.at((*m)[1]).twin : "";
+        found[(*m)[1]] = found.count(twin) ? found[twin] : declared{kind::integer, {}};
+        stated[(*m)[1]] = std::stoi((*m)[2]);
+    }
+    expect_same_as_list(list, found, "the README's reference", false);
+    for (const auto& [name, bytes] : stated) {
+        if (list.count(name) == 0) continue;
+        EXPECT_EQ(bytes, bytes_of(list.at(name).arguments, false)) << name << " in the README";
+    }
+}
