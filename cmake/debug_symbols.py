@@ -13,11 +13,21 @@
   debugger matches against the DLL); then the multi-stream file is written
   again, its streams in order.
 
-    debug_symbols.py DLL PDB BUILD_FOLDER
+The layout it rewrites was measured on GNU ld 2.40: it stops, saying what it
+met, for another ld or a PDB whose streams are not laid out as that one's.
+
+    debug_symbols.py DLL PDB BUILD_FOLDER LINKER
 """
 import os
+import re
 import struct
+import subprocess
 import sys
+
+MEASURED_LINKER = re.compile(r"^GNU ld \(GNU Binutils[^)]*\) 2\.40\b")
+PDB_VERSION_VC70 = 20000404
+DBI_VERSION_V70 = 19990903
+DBI_HEADER_BYTES = 64
 
 MAGIC = b"Microsoft C/C++ MSF 7.00\r\n\x1aDS\x00\x00\x00"
 PDB_STREAM, DBI_STREAM = 1, 3
@@ -136,7 +146,7 @@ def relative_symbols(symbols, prefix):
 def relative_modules(dbi, streams, prefix):
     """The DBI stream with each module's two names, and the paths in its
     symbols, made relative to prefix; the modules' streams are rewritten."""
-    header = 64
+    header = DBI_HEADER_BYTES
     module_info_size = struct.unpack_from("<i", dbi, 24)[0]
     modules = dbi[header:header + module_info_size]
     rewritten = bytearray()
@@ -171,16 +181,44 @@ def without_stripped_mark(image):
     return bytes(out)
 
 
+def check_linker(linker):
+    version = subprocess.run([linker, "--version"], capture_output=True, text=True).stdout.splitlines()
+    met = version[0] if version else "nothing"
+    if not MEASURED_LINKER.search(met):
+        sys.exit("debug_symbols.py: the PDB layout this rewrites was measured on GNU ld 2.40; %s says %r. "
+                 "Check what it writes (README: The source) before changing this step." % (linker, met))
+
+
+def check_layout(path, streams):
+    """Stops unless the PDB is laid out as GNU ld 2.40 writes it."""
+    def stop(what):
+        sys.exit("debug_symbols.py: %s is not laid out as GNU ld 2.40 writes a PDB: %s" % (path, what))
+    if len(streams) <= DBI_STREAM or streams[PDB_STREAM] is None or streams[DBI_STREAM] is None:
+        stop("%d streams, without a PDB or DBI stream" % len(streams))
+    pdb_version = struct.unpack_from("<I", streams[PDB_STREAM])[0]
+    if pdb_version != PDB_VERSION_VC70:
+        stop("PDB stream version %d, not %d" % (pdb_version, PDB_VERSION_VC70))
+    dbi = streams[DBI_STREAM]
+    signature, version = struct.unpack_from("<iI", dbi)
+    module_info_size = struct.unpack_from("<i", dbi, 24)[0]
+    if signature != -1 or version != DBI_VERSION_V70:
+        stop("DBI signature %d, version %d, not -1 and %d" % (signature, version, DBI_VERSION_V70))
+    if module_info_size <= 0 or DBI_HEADER_BYTES + module_info_size > len(dbi):
+        stop("a module list of %d bytes in a DBI stream of %d" % (module_info_size, len(dbi)))
+
+
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    dll, path, build_folder = sys.argv[1:]
+    dll, path, build_folder, linker = sys.argv[1:]
+    check_linker(linker)
     with open(dll, "rb") as f:
         image = f.read()
     with open(dll, "wb") as f:
         f.write(without_stripped_mark(image))
     with open(path, "rb") as f:
         block_size, streams = read_msf(f.read())
+    check_layout(path, streams)
     pdb = bytearray(streams[PDB_STREAM])
     pdb[4:8] = pdb[12:16]  # the stamp: the GUID's first four bytes
     streams[PDB_STREAM] = bytes(pdb)

@@ -29,7 +29,7 @@ target_link_libraries(dozova PRIVATE ${system_libraries})
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(TARGET dozova POST_BUILD
   COMMAND Python3::Interpreter ${dozova_SOURCE_DIR}/cmake/debug_symbols.py
-    $<TARGET_FILE:dozova> ${dozova_name}.pdb ${dozova_BINARY_DIR}
+    $<TARGET_FILE:dozova> ${dozova_name}.pdb ${dozova_BINARY_DIR} ${CMAKE_LINKER}
   WORKING_DIRECTORY ${dozova_BINARY_DIR}
   BYPRODUCTS ${dozova_BINARY_DIR}/${dozova_name}.pdb
   VERBATIM)
