@@ -59,7 +59,32 @@ endfunction()
 # it; else the names alone, as x86-64 and MSVC-style linkers have them.
 function(write_export_def out_file library)
   cmake_parse_arguments(arg "DECORATED" "" "" ${ARGN})
-  set(text "LIBRARY \"${library}\"\nEXPORTS\n")
+  # Its first lines tell a user how to make an import library of it.
+  get_filename_component(def_name ${out_file} NAME)
+  string(TOLOWER ${library} dll)
+  get_filename_component(base ${dll} NAME_WE)
+  if(arg_DECORATED)
+    set(commands
+      "dlltool -k -d ${def_name} -l lib${base}.a"
+      "llvm-dlltool -m i386 -k -d ${def_name} -l ${base}.lib"
+      "lib /def:${def_name} /machine:x86 /out:${base}.lib")
+    set(text "; ${dll}'s exports, each with the bytes of its stdcall arguments (dozova_version@8).\n")
+  else()
+    set(commands
+      "dlltool -d ${def_name} -l lib${base}.a"
+      "llvm-dlltool -m i386:x86-64 -d ${def_name} -l ${base}.lib"
+      "lib /def:${def_name} /machine:x64 /out:${base}.lib")
+    set(text "; ${dll}'s exports.\n")
+  endif()
+  string(APPEND text "; An import library of them, with your tools' command:\n")
+  foreach(command IN LISTS commands)
+    string(APPEND text ";   ${command}\n")
+  endforeach()
+  if(arg_DECORATED)
+    string(APPEND text "; -k binds each decorated name to the undecorated export the DLL has. Without it\n"
+      "; the import library asks the DLL for dozova_version@8, and the host does not start.\n")
+  endif()
+  string(APPEND text "LIBRARY \"${library}\"\nEXPORTS\n")
   set(ordinal 1)
   foreach(name ${dozova_exports})
     set(symbol ${name})
