@@ -189,6 +189,33 @@ namespace {
 
 std::string version_string(const std::vector<char>& block, const char* field, bool* present);
 
+// The version block's numbers, as dozova.h gives them, and its strings.
+const DWORD version_ms = (DOZOVA_VERSION_MAJOR << 16) | DOZOVA_VERSION_MINOR;
+const DWORD version_ls = DOZOVA_VERSION_PATCH << 16;
+const char* const copyright = "Copyright (c) 2026 the dozova developers";  // LICENSE's line
+
+std::string version_dotted() {
+    return std::to_string(DOZOVA_VERSION_MAJOR) + "." + std::to_string(DOZOVA_VERSION_MINOR) + "." +
+           std::to_string(DOZOVA_VERSION_PATCH) + ".0";
+}
+
+struct field {
+    const char* name;
+    const char* value;
+};
+
+// Each field is in the block's US English strings with its value.
+template <size_t n>
+void check_fields(const std::vector<char>& block, const field (&fields)[n]) {
+    for (const field& f : fields) {
+        ROW("%s", f.name);
+        bool present = false;
+        std::string value = version_string(block, f.name, &present);
+        CHECK(present);
+        CHECK_EQ(value.c_str(), f.value);
+    }
+}
+
 // ASLR, never ruled out by stripped relocations, DEP, and on x86-64
 // high-entropy ASLR.
 void check_hardening(const pe_file& pe) {
@@ -261,10 +288,20 @@ TEST_CASE("host tool: ASLR and DEP, a version block, and a manifest: as invoker,
     UINT length = 0;
     REQUIRE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
     CHECK_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
-    CHECK_EQ(fixed->dwFileVersionLS, 0x00050000u);
-    bool present = false;
-    CHECK_EQ(version_string(block, "OriginalFilename", &present).c_str(), x86_64 ? "dozova-host64.exe" : "dozova-host.exe");
-    CHECK_EQ(version_string(block, "ProductName", &present).c_str(), "dozova");
+    CHECK_EQ(fixed->dwFileVersionMS, version_ms);
+    CHECK_EQ(fixed->dwFileVersionLS, version_ls);
+    const std::string dotted = version_dotted();
+    const field fields[] = {
+        {"CompanyName", "dozova"},
+        {"FileDescription", "dozova-host: the exports of dozova from the command line"},
+        {"FileVersion", dotted.c_str()},
+        {"InternalName", x86_64 ? "dozova-host64" : "dozova-host"},
+        {"LegalCopyright", copyright},
+        {"OriginalFilename", x86_64 ? "dozova-host64.exe" : "dozova-host.exe"},
+        {"ProductName", "dozova"},
+        {"ProductVersion", DOZOVA_VERSION_TEXT},
+    };
+    check_fields(block, fields);
 }
 
 TEST_CASE("pe: imports only the six system DLLs, and only the calls the library needs") {
@@ -343,10 +380,10 @@ TEST_CASE("version: resource 1 in US English with the fixed part as released") {
     UINT length = 0;
     REQUIRE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
     CHECK_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    CHECK_EQ(fixed->dwFileVersionMS, 0x00010000u);
-    CHECK_EQ(fixed->dwFileVersionLS, 0x00050000u);
-    CHECK_EQ(fixed->dwProductVersionMS, 0x00010000u);
-    CHECK_EQ(fixed->dwProductVersionLS, 0x00050000u);
+    CHECK_EQ(fixed->dwFileVersionMS, version_ms);
+    CHECK_EQ(fixed->dwFileVersionLS, version_ls);
+    CHECK_EQ(fixed->dwProductVersionMS, version_ms);
+    CHECK_EQ(fixed->dwProductVersionLS, version_ls);
     CHECK_EQ(fixed->dwFileFlagsMask, 0x3Fu);
     CHECK_EQ(fixed->dwFileFlags, 0u);
     CHECK_EQ(fixed->dwFileOS, 0x40004u);
@@ -355,23 +392,22 @@ TEST_CASE("version: resource 1 in US English with the fixed part as released") {
     CHECK_EQ(fixed->dwFileDateMS, 0u);
     CHECK_EQ(fixed->dwFileDateLS, 0u);
 
-    struct field {
-        const char* name;
-        const char* value;
-    };
+    const std::string dotted = version_dotted();
     const field fields[] = {
-        {"Comments", ""}, {"CompanyName", ""}, {"FileDescription", "dozova"},
-        {"FileVersion", "1, 0, 5, 0"}, {"InternalName", "dozova"}, {"LegalTrademarks", ""},
-        {"OriginalFilename", dll_file_name()}, {"PrivateBuild", ""}, {"ProductName", "dozova"},
-        {"ProductVersion", "1, 0, 5, 0"}, {"SpecialBuild", ""},
+        {"Comments", ""},
+        {"CompanyName", "dozova"},
+        {"FileDescription", "dozova: file dialogs, path probes and settings for VB and C hosts"},
+        {"FileVersion", dotted.c_str()},
+        {"InternalName", x86_64 ? "dozova64" : "dozova"},
+        {"LegalCopyright", copyright},
+        {"LegalTrademarks", ""},
+        {"OriginalFilename", dll_file_name()},
+        {"PrivateBuild", ""},
+        {"ProductName", "dozova"},
+        {"ProductVersion", DOZOVA_VERSION_TEXT},
+        {"SpecialBuild", ""},
     };
-    for (const field& f : fields) {
-        ROW("%s", f.name);
-        bool present = false;
-        std::string value = version_string(block, f.name, &present);
-        CHECK(present);
-        CHECK_EQ(value.c_str(), f.value);
-    }
+    check_fields(block, fields);
 
     WORD* translation = nullptr;
     REQUIRE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation",
