@@ -25,9 +25,10 @@ namespace {
 
 enum exit_status {
     status_yes = 0,       // the export reported success, or yes
-    status_no = 1,        // it reported failure (a cancel, or after its error box), or no
-    status_usage = 2,     // the command line is wrong
-    status_no_library = 3 // the library cannot be loaded or lacks the export
+    status_no = 1,         // it reported failure without a box (a cancel), or no
+    status_usage = 2,      // the command line is wrong
+    status_no_library = 3, // the library cannot be loaded or lacks the export
+    status_failed = 4      // a dialog call failed after its error box
 };
 
 // The library of this program's bitness: dozova-host64.exe loads the 64-bit
@@ -64,9 +65,11 @@ const char usage[] =
     "CHAR is one character or a number (65, 0x41). A PATH or FOLDER that ends in a\n"
     "quote, as cmd passes \"C:\\Program Files\\\", is taken to end in the backslash.\n"
     "\"dozova-host COMMAND --help\" tells more.\n"
-    "Exit status: 0 success or yes; 1 no, a cancel, or a failure the library showed an\n"
-    "error box for; 2 a bad command line; 3 " DOZOVA_DLL " cannot be loaded from this\n"
-    "program's folder.\n";
+    "NUMBER, DEFAULT and VALUE are decimal: an optional sign, digits with an optional\n"
+    "point, an optional exponent (-2.75, .5, 1e-3); nothing else, no spaces.\n"
+    "Exit status: 0 success or yes; 1 no, or a dialog cancelled; 2 a bad command line;\n"
+    "3 " DOZOVA_DLL " cannot be loaded from this program's folder; 4 a dialog call\n"
+    "failed, after the library's error box.\n";
 
 struct command_help {
     const char* name;
@@ -120,7 +123,9 @@ const command_help helps[] = {
     {"get", 2,
      "usage: dozova-host [--wide] get NAME DEFAULT\nPrints the stored setting NAME, or DEFAULT when it cannot be "
      "read.\nAn empty NAME is the unnamed value.\n"},
-    {"put", 2, "usage: dozova-host [--wide] put NAME VALUE\nStores VALUE as the setting NAME.\n"},
+    {"put", 2,
+     "usage: dozova-host [--wide] put NAME VALUE\nStores VALUE, a finite decimal number (-2.75, .5, 1e-3), as "
+     "the setting NAME.\n"},
 };
 
 // Texts in this program's own width, and the two others it meets: the ANSI
@@ -276,7 +281,8 @@ LRESULT CALLBACK note_error_box(int code, WPARAM wparam, LPARAM lparam) {
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
-// Runs a dialog call; on 0, says whether it was a cancel or a failure.
+// Runs a dialog call; gives status_yes on a choice, else says whether it was
+// a cancel (status_no) or a failure (status_failed).
 template <typename C, typename Call>
 int watched_dialog(const std::wstring& caption, const wchar_t* cancelled, Call call) {
     box_watch watch;
@@ -287,17 +293,35 @@ int watched_dialog(const std::wstring& caption, const wchar_t* cancelled, Call c
     int result = call();
     if (hook) UnhookWindowsHookEx(hook);
     watching = nullptr;
-    if (result) return result;
-    if (watch.seen) err(L"the call failed; its error box said: " + watch.text);
-    else err(cancelled);
-    return 0;
+    if (result) return status_yes;
+    if (watch.seen) {
+        err(L"the call failed; its error box said: " + watch.text);
+        return status_failed;
+    }
+    err(cancelled);
+    return status_no;
 }
 
+// A decimal number as the usage has it: an optional sign, digits with an
+// optional point (at least one digit), an optional exponent. wcstod alone
+// would also take spaces before it, hexadecimal, inf and nan.
 bool parse_number(const wchar_t* text, double* value) {
-    wchar_t* end = nullptr;
-    errno = 0;
-    *value = wcstod(text, &end);
-    return end != text && *end == L'\0';
+    const wchar_t* p = text;
+    if (*p == L'+' || *p == L'-') ++p;
+    int digits = 0;
+    while (iswdigit(*p)) ++p, ++digits;
+    if (*p == L'.') ++p;
+    while (iswdigit(*p)) ++p, ++digits;
+    if (digits == 0) return false;
+    if (*p == L'e' || *p == L'E') {
+        ++p;
+        if (*p == L'+' || *p == L'-') ++p;
+        if (!iswdigit(*p)) return false;
+        while (iswdigit(*p)) ++p;
+    }
+    if (*p != L'\0') return false;
+    *value = wcstod(text, nullptr);
+    return true;
 }
 
 // The shortest text that reads back as the same double, bit for bit.
@@ -411,7 +435,7 @@ int run_open(const open_request& r) {
     if (name.size() >= r.size) return bad("--name is longer than --size allows");
     std::copy(name.begin(), name.end(), buffer.begin());
     const C* start = r.has_dir ? dir.c_str() : nullptr;
-    int result = watched_dialog<C>(r.caption, L"no file chosen", [&] {
+    int status = watched_dialog<C>(r.caption, L"no file chosen", [&] {
         return r.saving ? text_exports<C>::save()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
                                                   start, r.has_extension ? extension.c_str() : nullptr,
                                                   static_cast<unsigned int>(r.size), buffer.data())
@@ -419,7 +443,7 @@ int run_open(const open_request& r) {
                                                   start, static_cast<unsigned int>(r.size), buffer.data(),
                                                   r.sort_order);
     });
-    if (!result) return status_no;
+    if (status != status_yes) return status;
     // The folder and the names, each ended by a NUL, up to an empty name;
     // never past the buffer.
     for (size_t at = 0; at < r.size && buffer[at] != C(0);) {
@@ -440,10 +464,10 @@ int run_path_dialog(bool browse, int argc, wchar_t** argv) {
     }
     if (!load_library()) return status_no_library;
     C path[MAX_PATH] = {};
-    int result = watched_dialog<C>(caption, L"no folder", [&] {
+    int status = watched_dialog<C>(caption, L"no folder", [&] {
         return text_exports<C>::path_dialog(browse)(nullptr, as_argument(caption, C()).c_str(), path);
     });
-    if (!result) return status_no;
+    if (status != status_yes) return status;
     out(printable(path));
     return status_yes;
 }
@@ -497,12 +521,12 @@ int run_pick(int argc, wchar_t** argv) {
     if (!load_library()) return status_no_library;
     std::vector<C> path(size, C(0));
     const auto start = as_argument(dir, C());
-    if (!watched_dialog<C>(caption, L"no folder", [&] {
+    if (int status = watched_dialog<C>(caption, L"no folder", [&] {
             return text_exports<C>::picker()(nullptr, as_argument(caption, C()).c_str(),
                                              has_dir ? start.c_str() : nullptr, path.data(),
                                              static_cast<unsigned int>(size));
         }))
-        return status_no;
+        return status;
     out(printable(path.data()));
     return status_yes;
 }
@@ -531,10 +555,10 @@ int run_color(int argc, wchar_t** argv) {
     }
     if (!load_library()) return status_no_library;
     COLORREF color = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    if (!watched_dialog<char>(caption, L"no colour chosen", [&] {
+    if (int status = watched_dialog<char>(caption, L"no colour chosen", [&] {
             return EXPORT(choose_color)(nullptr, narrowed(caption, CP_ACP).c_str(), flags, &color);
         }))
-        return status_no;
+        return status;
     wchar_t text[8];
     swprintf(text, 8, L"%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
     out(text);
@@ -613,7 +637,7 @@ int wmain(int argc, wchar_t** argv) {
         if (wanted == 2 && !parse_character(args[1], &second)) return bad("not a character or number: ", args[1]);
     }
     if ((command == "get" || command == "put") && !parse_number(args[1], &number))
-        return bad("not a number: ", args[1]);
+        return bad("takes a decimal number such as -2.75, .5 or 1e-3, not: ", args[1]);
     // A stored infinity or NaN would come back to every host that reads it.
     if (command == "put" && !isfinite(number)) return bad("not a finite number: ", args[1]);
 
