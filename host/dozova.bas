@@ -10,11 +10,14 @@ Attribute VB_Name = "dozova"
 ' ByVal Long, LongPtr or String 4 bytes, a ByVal Double 8. In 64-bit Office a
 ' LongPtr and a String are 8 bytes.
 '
-' The library must be found when the first call is made: beside the program,
-' on the PATH, or loaded beforehand with LoadDozova(folder), which the VB6
-' IDE (whose program is VB6.EXE) and Office documents (EXCEL.EXE) need. The
-' helpers raise DOZOVA_ERROR_NOT_LOADED, saying which file was looked for
-' where, when it was not found.
+' Call LoadDozova(folder) first, before any helper or Declare: the library
+' must be found when the first call is made, and only beside the program or
+' on the PATH is it found without it, which neither the VB6 IDE (whose
+' program is VB6.EXE) nor an Office document (EXCEL.EXE) has. The helpers
+' then raise DOZOVA_ERROR_NOT_LOADED, saying which file was looked for where.
+' A Declare called before LoadDozova fails with VB's own error 53 (File not
+' found: the DLL was looked for and not found) or 48 (Error in loading DLL:
+' found, but of the other bitness or damaged).
 ' What is public here is an export under its own name, a DOZOVA_ constant or
 ' a helper named Dozova..., so that it meets no name of another module, and
 ' no parameter or variable has the name of a common property or function
@@ -70,7 +73,7 @@ Private dozovaLoadNote As String
         Private Const DOZOVA_FILE As String = "dozova64.dll"
         Public Declare PtrSafe Function dozova_version Lib "dozova64.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
         Public Declare PtrSafe Function favorites_path Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal path_buffer As String) As Long
-        Public Declare PtrSafe Function commdlg_open Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long) As Long
+        Public Declare PtrSafe Function commdlg_open Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long) As Long
         Public Declare PtrSafe Function browse_folder Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal path_buffer As String) As Long
         Public Declare PtrSafe Function is_a_directory Lib "dozova64.dll" (ByVal probe_path As String) As Long
         Public Declare PtrSafe Function is_a_file Lib "dozova64.dll" (ByVal probe_path As String) As Long
@@ -83,7 +86,7 @@ Private dozovaLoadNote As String
         ' The UTF-16 companions: texts passed as ByVal StrPtr(s), so that VB
         ' hands over its own string and no ANSI copy.
         Public Declare PtrSafe Function browse_folder_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal path_buffer As LongPtr) As Long
-        Public Declare PtrSafe Function commdlg_open_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByVal sort_order As Long) As Long
+        Public Declare PtrSafe Function commdlg_open_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByVal sort_order As Long) As Long
         Public Declare PtrSafe Function decimal_pt_w Lib "dozova64.dll" (ByVal buffer As LongPtr, ByVal buffer_size As Long) As Long
         Public Declare PtrSafe Function favorites_path_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal path_buffer As LongPtr) As Long
         Public Declare PtrSafe Function get_kiv_settings_double_w Lib "dozova64.dll" (ByVal value_name As LongPtr, ByVal default_value As Double) As Double
@@ -91,16 +94,16 @@ Private dozovaLoadNote As String
         Public Declare PtrSafe Function is_a_file_w Lib "dozova64.dll" (ByVal probe_path As LongPtr) As Long
         Public Declare PtrSafe Function put_kiv_settings_double_w Lib "dozova64.dll" (ByVal value_name As LongPtr, ByVal new_value As Double) As Long
         ' The save dialog, the colour chooser and the folder picker.
-        Public Declare PtrSafe Function choose_color Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal flags As Long, ByRef rgb_color As Long) As Long
-        Public Declare PtrSafe Function commdlg_save Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
-        Public Declare PtrSafe Function commdlg_save_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
+        Public Declare PtrSafe Function choose_color Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByRef rgb_color As Long) As Long
+        Public Declare PtrSafe Function commdlg_save Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
+        Public Declare PtrSafe Function commdlg_save_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
         Public Declare PtrSafe Function pick_folder Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal start_folder As String, ByVal path_buffer As String, ByVal path_size As Long) As Long
         Public Declare PtrSafe Function pick_folder_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal start_folder As LongPtr, ByVal path_buffer As LongPtr, ByVal path_size As Long) As Long
     #Else
         Private Const DOZOVA_FILE As String = "dozova.dll"
         Public Declare PtrSafe Function dozova_version Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
         Public Declare PtrSafe Function favorites_path Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal path_buffer As String) As Long
-        Public Declare PtrSafe Function commdlg_open Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long) As Long
+        Public Declare PtrSafe Function commdlg_open Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long) As Long
         Public Declare PtrSafe Function browse_folder Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal path_buffer As String) As Long
         Public Declare PtrSafe Function is_a_directory Lib "dozova.dll" (ByVal probe_path As String) As Long
         Public Declare PtrSafe Function is_a_file Lib "dozova.dll" (ByVal probe_path As String) As Long
@@ -113,7 +116,7 @@ Private dozovaLoadNote As String
         ' The UTF-16 companions: texts passed as ByVal StrPtr(s), so that VB
         ' hands over its own string and no ANSI copy.
         Public Declare PtrSafe Function browse_folder_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal path_buffer As LongPtr) As Long
-        Public Declare PtrSafe Function commdlg_open_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByVal sort_order As Long) As Long
+        Public Declare PtrSafe Function commdlg_open_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByVal sort_order As Long) As Long
         Public Declare PtrSafe Function decimal_pt_w Lib "dozova.dll" (ByVal buffer As LongPtr, ByVal buffer_size As Long) As Long
         Public Declare PtrSafe Function favorites_path_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal path_buffer As LongPtr) As Long
         Public Declare PtrSafe Function get_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As LongPtr, ByVal default_value As Double) As Double
@@ -121,9 +124,9 @@ Private dozovaLoadNote As String
         Public Declare PtrSafe Function is_a_file_w Lib "dozova.dll" (ByVal probe_path As LongPtr) As Long
         Public Declare PtrSafe Function put_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As LongPtr, ByVal new_value As Double) As Long
         ' The save dialog, the colour chooser and the folder picker.
-        Public Declare PtrSafe Function choose_color Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal flags As Long, ByRef rgb_color As Long) As Long
-        Public Declare PtrSafe Function commdlg_save Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
-        Public Declare PtrSafe Function commdlg_save_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
+        Public Declare PtrSafe Function choose_color Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByRef rgb_color As Long) As Long
+        Public Declare PtrSafe Function commdlg_save Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
+        Public Declare PtrSafe Function commdlg_save_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
         Public Declare PtrSafe Function pick_folder Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal start_folder As String, ByVal path_buffer As String, ByVal path_size As Long) As Long
         Public Declare PtrSafe Function pick_folder_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal start_folder As LongPtr, ByVal path_buffer As LongPtr, ByVal path_size As Long) As Long
     #End If
@@ -135,7 +138,7 @@ Private dozovaLoadNote As String
     Private Const DOZOVA_FILE As String = "dozova.dll"
     Public Declare Function dozova_version Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
     Public Declare Function favorites_path Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal path_buffer As String) As Long
-    Public Declare Function commdlg_open Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long) As Long
+    Public Declare Function commdlg_open Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long) As Long
     Public Declare Function browse_folder Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal path_buffer As String) As Long
     Public Declare Function is_a_directory Lib "dozova.dll" (ByVal probe_path As String) As Long
     Public Declare Function is_a_file Lib "dozova.dll" (ByVal probe_path As String) As Long
@@ -148,7 +151,7 @@ Private dozovaLoadNote As String
     ' The UTF-16 companions: texts passed as ByVal StrPtr(s), so that VB
     ' hands over its own string and no ANSI copy.
     Public Declare Function browse_folder_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal path_buffer As Long) As Long
-    Public Declare Function commdlg_open_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal flags As Long, ByVal file_filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long, ByVal sort_order As Long) As Long
+    Public Declare Function commdlg_open_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal dialog_flags As Long, ByVal file_filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long, ByVal sort_order As Long) As Long
     Public Declare Function decimal_pt_w Lib "dozova.dll" (ByVal buffer As Long, ByVal buffer_size As Long) As Long
     Public Declare Function favorites_path_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal path_buffer As Long) As Long
     Public Declare Function get_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As Long, ByVal default_value As Double) As Double
@@ -156,9 +159,9 @@ Private dozovaLoadNote As String
     Public Declare Function is_a_file_w Lib "dozova.dll" (ByVal probe_path As Long) As Long
     Public Declare Function put_kiv_settings_double_w Lib "dozova.dll" (ByVal value_name As Long, ByVal new_value As Double) As Long
     ' The save dialog, the colour chooser and the folder picker.
-    Public Declare Function choose_color Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal flags As Long, ByRef rgb_color As Long) As Long
-    Public Declare Function commdlg_save Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
-    Public Declare Function commdlg_save_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal flags As Long, ByVal file_filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal default_extension As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long) As Long
+    Public Declare Function choose_color Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal dialog_flags As Long, ByRef rgb_color As Long) As Long
+    Public Declare Function commdlg_save Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String) As Long
+    Public Declare Function commdlg_save_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal dialog_flags As Long, ByVal file_filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal default_extension As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long) As Long
     Public Declare Function pick_folder Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal start_folder As String, ByVal path_buffer As String, ByVal path_size As Long) As Long
     Public Declare Function pick_folder_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal start_folder As Long, ByVal path_buffer As Long, ByVal path_size As Long) As Long
 #End If
@@ -247,35 +250,35 @@ End Function
 ' The file-open dialog. Returns the full paths of the chosen files (sorted as
 ' sortOrder says for a multi-selection), or an empty array (UBound -1) when
 ' the user cancelled or the dialog failed; after a failure the user has seen
-' its error box. flags are added to OFN_EXPLORER, which the result's parsing
+' its error box. dialogFlags are added to OFN_EXPLORER, which the result's parsing
 ' needs; the default, DOZOVA_OPEN_FLAGS, holds DOZOVA_OFN_NOCHANGEDIR, without
 ' which the dialog moves the host's current folder to where the user
 ' browsed. bufferSize is the characters the answer may take; a
 ' multi-selection that needs more fails.
 #If VBA7 Then
 Public Function DozovaOpenFiles(ByVal owner As LongPtr, ByVal boxCaption As String, ByVal fileFilter As String, _
-                                Optional ByVal initialDir As String = "", Optional ByVal multiSelect As Boolean = True, _
+                                Optional ByVal startFolder As String = "", Optional ByVal allowMany As Boolean = True, _
                                 Optional ByVal sortOrder As Long = DOZOVA_SORT_ASCENDING, _
                                 Optional ByVal inFavorites As Boolean = False, _
                                 Optional ByVal bufferSize As Long = 65536, _
-                                Optional ByVal flags As Long = DOZOVA_OPEN_FLAGS) As String()
+                                Optional ByVal dialogFlags As Long = DOZOVA_OPEN_FLAGS) As String()
 #Else
 Public Function DozovaOpenFiles(ByVal owner As Long, ByVal boxCaption As String, ByVal fileFilter As String, _
-                                Optional ByVal initialDir As String = "", Optional ByVal multiSelect As Boolean = True, _
+                                Optional ByVal startFolder As String = "", Optional ByVal allowMany As Boolean = True, _
                                 Optional ByVal sortOrder As Long = DOZOVA_SORT_ASCENDING, _
                                 Optional ByVal inFavorites As Boolean = False, _
                                 Optional ByVal bufferSize As Long = 65536, _
-                                Optional ByVal flags As Long = DOZOVA_OPEN_FLAGS) As String()
+                                Optional ByVal dialogFlags As Long = DOZOVA_OPEN_FLAGS) As String()
 #End If
     Dim buffer As String, parts() As String, chosen() As String
-    Dim nameCount As Long, i As Long, folder As String
+    Dim nameCount As Long, i As Long, selectionFolder As String
     RequireDozova
-    flags = flags Or DOZOVA_OFN_EXPLORER
-    If multiSelect Then flags = flags Or DOZOVA_OFN_ALLOWMULTISELECT
+    dialogFlags = dialogFlags Or DOZOVA_OFN_EXPLORER
+    If allowMany Then dialogFlags = dialogFlags Or DOZOVA_OFN_ALLOWMULTISELECT
     ' One character more than the dialog may use, so that a NUL always follows.
     buffer = String$(bufferSize + 1, vbNullChar)
-    If commdlg_open_w(owner, StrPtr(boxCaption), flags, StrPtr(fileFilter), IIf(inFavorites, 1, 0), _
-                      StrPtr(initialDir), bufferSize, StrPtr(buffer), sortOrder) = 0 Then
+    If commdlg_open_w(owner, StrPtr(boxCaption), dialogFlags, StrPtr(fileFilter), IIf(inFavorites, 1, 0), _
+                      StrPtr(startFolder), bufferSize, StrPtr(buffer), sortOrder) = 0 Then
         DozovaOpenFiles = Split(vbNullString)
         Exit Function
     End If
@@ -285,12 +288,12 @@ Public Function DozovaOpenFiles(ByVal owner As Long, ByVal boxCaption As String,
         DozovaOpenFiles = parts
         Exit Function
     End If
-    folder = parts(0)
-    If Right$(folder, 1) <> "\" Then folder = folder & "\"
+    selectionFolder = parts(0)
+    If Right$(selectionFolder, 1) <> "\" Then selectionFolder = selectionFolder & "\"
     nameCount = UBound(parts)
     ReDim chosen(0 To nameCount - 1)
     For i = 1 To nameCount
-        chosen(i - 1) = folder & parts(i)
+        chosen(i - 1) = selectionFolder & parts(i)
     Next i
     DozovaOpenFiles = chosen
 End Function
@@ -301,10 +304,10 @@ Public Function DozovaBrowseForFolder(ByVal owner As LongPtr, ByVal boxCaption A
 #Else
 Public Function DozovaBrowseForFolder(ByVal owner As Long, ByVal boxCaption As String) As String
 #End If
-    Dim folder As String
+    Dim folderBuffer As String
     RequireDozova
-    folder = String$(MAX_PATH, vbNullChar)
-    If browse_folder_w(owner, StrPtr(boxCaption), StrPtr(folder)) <> 0 Then DozovaBrowseForFolder = UpToNul(folder)
+    folderBuffer = String$(MAX_PATH, vbNullChar)
+    If browse_folder_w(owner, StrPtr(boxCaption), StrPtr(folderBuffer)) <> 0 Then DozovaBrowseForFolder = UpToNul(folderBuffer)
 End Function
 
 ' The user's Favorites folder, or "" after an error box.
@@ -313,10 +316,10 @@ Public Function DozovaFavoritesFolder(ByVal owner As LongPtr, ByVal boxCaption A
 #Else
 Public Function DozovaFavoritesFolder(ByVal owner As Long, ByVal boxCaption As String) As String
 #End If
-    Dim folder As String
+    Dim folderBuffer As String
     RequireDozova
-    folder = String$(MAX_PATH, vbNullChar)
-    If favorites_path_w(owner, StrPtr(boxCaption), StrPtr(folder)) <> 0 Then DozovaFavoritesFolder = UpToNul(folder)
+    folderBuffer = String$(MAX_PATH, vbNullChar)
+    If favorites_path_w(owner, StrPtr(boxCaption), StrPtr(folderBuffer)) <> 0 Then DozovaFavoritesFolder = UpToNul(folderBuffer)
 End Function
 
 ' The user's decimal separator, such as "." or ",".
@@ -351,7 +354,7 @@ End Function
 ' The save dialog. Returns the chosen full path, or "" when the user
 ' cancelled or the dialog failed (after its error box). suggestedName is the
 ' file name proposed to the user; defaultExtension ("txt", without the full
-' stop) is added when the user types none. flags are added to
+' stop) is added when the user types none. dialogFlags are added to
 ' DOZOVA_OFN_EXPLORER; by default DOZOVA_SAVE_FLAGS, which asks before a file
 ' is replaced and keeps the host's current folder. bufferSize is the
 ' characters the path may take.
@@ -359,16 +362,16 @@ End Function
 Public Function DozovaSaveFile(ByVal owner As LongPtr, ByVal boxCaption As String, ByVal fileFilter As String, _
                                Optional ByVal suggestedName As String = "", _
                                Optional ByVal defaultExtension As String = "", _
-                               Optional ByVal initialDir As String = "", _
-                               Optional ByVal flags As Long = DOZOVA_SAVE_FLAGS, _
+                               Optional ByVal startFolder As String = "", _
+                               Optional ByVal dialogFlags As Long = DOZOVA_SAVE_FLAGS, _
                                Optional ByVal bufferSize As Long = 32768) As String
     Dim extension As LongPtr
 #Else
 Public Function DozovaSaveFile(ByVal owner As Long, ByVal boxCaption As String, ByVal fileFilter As String, _
                                Optional ByVal suggestedName As String = "", _
                                Optional ByVal defaultExtension As String = "", _
-                               Optional ByVal initialDir As String = "", _
-                               Optional ByVal flags As Long = DOZOVA_SAVE_FLAGS, _
+                               Optional ByVal startFolder As String = "", _
+                               Optional ByVal dialogFlags As Long = DOZOVA_SAVE_FLAGS, _
                                Optional ByVal bufferSize As Long = 32768) As String
     Dim extension As Long
 #End If
@@ -377,8 +380,8 @@ Public Function DozovaSaveFile(ByVal owner As Long, ByVal boxCaption As String, 
     If Len(suggestedName) >= bufferSize Then suggestedName = ""
     If Len(defaultExtension) > 0 Then extension = StrPtr(defaultExtension)
     buffer = suggestedName & String$(bufferSize + 1 - Len(suggestedName), vbNullChar)
-    If commdlg_save_w(owner, StrPtr(boxCaption), flags Or DOZOVA_OFN_EXPLORER, StrPtr(fileFilter), 0, _
-                      StrPtr(initialDir), extension, bufferSize, StrPtr(buffer)) <> 0 Then
+    If commdlg_save_w(owner, StrPtr(boxCaption), dialogFlags Or DOZOVA_OFN_EXPLORER, StrPtr(fileFilter), 0, _
+                      StrPtr(startFolder), extension, bufferSize, StrPtr(buffer)) <> 0 Then
         DozovaSaveFile = UpToNul(buffer)
     End If
 End Function
@@ -389,13 +392,13 @@ End Function
 ' user mixes are there at the next call.
 #If VBA7 Then
 Public Function DozovaChooseColor(ByVal owner As LongPtr, ByVal boxCaption As String, ByRef chosenColor As Long, _
-                                  Optional ByVal flags As Long = 0) As Boolean
+                                  Optional ByVal dialogFlags As Long = 0) As Boolean
 #Else
 Public Function DozovaChooseColor(ByVal owner As Long, ByVal boxCaption As String, ByRef chosenColor As Long, _
-                                  Optional ByVal flags As Long = 0) As Boolean
+                                  Optional ByVal dialogFlags As Long = 0) As Boolean
 #End If
     RequireDozova
-    DozovaChooseColor = choose_color(owner, boxCaption, flags, chosenColor) <> 0
+    DozovaChooseColor = choose_color(owner, boxCaption, dialogFlags, chosenColor) <> 0
 End Function
 
 ' The folder picker, in which the user can also type or paste a path,
@@ -409,10 +412,10 @@ Public Function DozovaPickFolder(ByVal owner As LongPtr, ByVal boxCaption As Str
 Public Function DozovaPickFolder(ByVal owner As Long, ByVal boxCaption As String, _
                                  Optional ByVal startFolder As String = "") As String
 #End If
-    Dim folder As String
+    Dim folderBuffer As String
     RequireDozova
-    folder = String$(32768, vbNullChar)
-    If pick_folder_w(owner, StrPtr(boxCaption), StrPtr(startFolder), StrPtr(folder), Len(folder)) <> 0 Then
-        DozovaPickFolder = UpToNul(folder)
+    folderBuffer = String$(32768, vbNullChar)
+    If pick_folder_w(owner, StrPtr(boxCaption), StrPtr(startFolder), StrPtr(folderBuffer), Len(folderBuffer)) <> 0 Then
+        DozovaPickFolder = UpToNul(folderBuffer)
     End If
 End Function

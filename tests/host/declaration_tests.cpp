@@ -447,7 +447,12 @@ TEST_CASE("dozova.bas: imported into a project, it springs no trap there") {
     const std::set<std::string> common_names = {
         "path", "value", "name", "names", "count", "text", "caption", "filter", "second", "color", "number",
         "item", "index", "key", "left", "right", "format", "type", "size", "title", "date", "time", "year",
-        "month", "day", "hour", "minute", "result", "file", "files", "folders", "range", "cells", "parent"};
+        "month", "day", "hour", "minute", "result", "file", "files", "folders", "range", "cells", "parent",
+        // The common dialog control's, the list box's and Scripting's, which a VB6 or VBA project meets.
+        "flags", "initialdir", "multiselect", "folder", "filename", "defaultext", "filterindex", "cancelerror",
+        "list", "listcount", "listindex", "selected", "drive", "application", "workbook", "sheet", "selection",
+        "hwnd", "tag", "visible", "enabled", "font", "width", "height", "top", "bottom", "style", "action",
+        "show", "version", "mode", "kind", "message", "description", "source"};
     for (const vb_host& host : vb_hosts) {
         ROW("%s", host.name);
         bool understood = true;
@@ -496,7 +501,7 @@ TEST_CASE("dozova.bas: imported into a project, it springs no trap there") {
         CHECK_EQ(constants["dozova_ofn_nochangedir"], no_change_dir);
         for (const char* helper_name : {"DozovaOpenFiles", "DozovaSaveFile"}) {
             ROW("%s", helper_name);
-            std::string flags = parameter_default(lines, helper_name, "flags");
+            std::string flags = parameter_default(lines, helper_name, "dialogflags");
             REQUIRE(constants.count(flags));
             CHECK_EQ(constants[flags] & no_change_dir, no_change_dir);
         }
