@@ -325,3 +325,33 @@ TEST(PlatformCalls, TheForwardersTheFakeAndTheAllowedImportsFollowTheDeclaration
     for (const std::string& name : imports)
         if (called.count(name) == 0) ADD_FAILURE() << "the frame test allows " << name << ", which no forwarder calls";
 }
+
+// The VB examples call the module's helpers by the names it gives them, and
+// LoadDozova before any other.
+TEST(VbExamples, CallOnlyTheModulesHelpersAndLoadTheLibraryFirst) {
+    const std::set<std::string> helpers =
+        matches(read_file("host/dozova.bas"), R"((?:^|\n)Public Function ((?:Load)?Dozova\w*))");
+    ASSERT_GT(helpers.size(), 10u);
+    for (const char* example : {"examples/vba/DozovaDemo.bas", "examples/vb6/Main.frm"}) {
+        SCOPED_TRACE(example);
+        std::string text = read_file(example);
+        const std::set<std::string> own = matches(text, R"((?:^|\n)(?:Public |Private )?(?:Sub|Function) (\w+))");
+        // Calls, outside comments and texts.
+        text = std::regex_replace(text, std::regex(R"('[^\r\n]*|"[^"\r\n]*")"), " ");
+        const std::regex call(R"(\b((?:Load)?Dozova\w*))");
+        size_t first_helper = std::string::npos, first_load = std::string::npos;
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+            const std::string name = (*m)[1];
+            if (own.count(name)) continue;
+            EXPECT_EQ(helpers.count(name), 1u) << name << " is no helper of dozova.bas";
+            const size_t at = static_cast<size_t>(m->position());
+            if (name == "LoadDozova") first_load = std::min(first_load, at);
+            else first_helper = std::min(first_helper, at);
+        }
+        EXPECT_NE(first_load, std::string::npos) << "no LoadDozova";
+        EXPECT_LT(first_load, first_helper) << "a helper before LoadDozova";
+    }
+    const std::string project = read_file("examples/vb6/DozovaDemo.vbp");
+    EXPECT_NE(project.find("Module=dozova; ..\\..\\vb\\dozova.bas"), std::string::npos);
+    EXPECT_NE(project.find("Form=Main.frm"), std::string::npos);
+}
