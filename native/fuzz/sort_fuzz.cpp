@@ -64,8 +64,8 @@ void check(const uint8_t* data, size_t size) {
     long live = counting_heap::live_blocks();
     counting_heap::reset();
     counting_heap::fail_allocation(fail_at);
-    int result = sort_file_selection(buffer, static_cast<unsigned>(length), offset,
-                                     sign > 0 ? sort_direction::ascending : sort_direction::descending);
+    const sort_direction direction = sign > 0 ? sort_direction::ascending : sort_direction::descending;
+    int result = sort_file_selection(buffer, static_cast<unsigned>(length), offset, direction);
     counting_heap::reset();
     if (counting_heap::live_blocks() != live) abort();
 
@@ -78,7 +78,9 @@ void check(const uint8_t* data, size_t size) {
         names<C> in = names_at(before.data(), length, offset);
         names<C> out = names_counted(buffer, length, offset, in.size());
         for (size_t i = 1; i < out.size(); ++i)
-            if (compare_file_names(out[i - 1].c_str(), out[i].c_str()) > 0) abort();
+            if ((direction == sort_direction::ascending ? compare_file_names(out[i - 1].c_str(), out[i].c_str())
+                                                        : compare_file_names_descending(out[i - 1].c_str(), out[i].c_str())) > 0)
+                abort();
         std::sort(in.begin(), in.end());
         names<C> sorted_out = out;
         std::sort(sorted_out.begin(), sorted_out.end());
