@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "value_kinds.h"
+#include "vb_module.h"
+
 namespace {
 
-enum class kind { pointer, integer, floating };
+using kind = value_kind;
 
 struct entry {
     int ordinal;
@@ -55,20 +58,10 @@ std::map<std::string, entry> export_list() {
     return list;
 }
 
-// An argument's bytes: on x86 a pointer and an integer take 4, a double 8;
-// on x86-64 a pointer takes 8.
-int bytes_of(kind k, bool win64) { return k == kind::integer ? 4 : k == kind::floating || win64 ? 8 : 4; }
-
 int bytes_of(const std::vector<kind>& arguments, bool win64) {
     int bytes = 0;
-    for (kind k : arguments) bytes += bytes_of(k, win64);
+    for (kind k : arguments) bytes += static_cast<int>(value_size(k, win64));
     return bytes;
-}
-
-std::string trimmed(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -128,66 +121,30 @@ void expect_same_as_list(const std::map<std::string, entry>& list, const std::ma
             << name << "'s argument bytes in " << where;
         EXPECT_EQ(d->second.arguments.size(), e.arguments.size()) << name << "'s arguments in " << where;
         for (size_t i = 0; i < std::min(d->second.arguments.size(), e.arguments.size()); ++i)
-            EXPECT_EQ(bytes_of(d->second.arguments[i], win64), bytes_of(e.arguments[i], win64))
+            EXPECT_EQ(value_size(d->second.arguments[i], win64), value_size(e.arguments[i], win64))
                 << name << "'s argument " << i + 1 << " in " << where;
     }
     for (const auto& [name, d] : found)
         if (list.count(name) == 0) ADD_FAILURE() << where << " declares " << name << ", which the list has not";
 }
 
-// The VB module's Declares of the library in one configuration: the lines
-// its #If branches keep when VBA7 and Win64 are as given.
-std::map<std::string, declared> vb_declarations(const std::string& module, bool vba7, bool win64,
+// The VB module's Declares of the library as a host compiles them, and the
+// library file they name.
+std::map<std::string, declared> vb_declarations(const std::string& module, const vb_host& host,
                                                 std::string* library) {
+    bool understood = true;
+    int repeated = 0;
     std::map<std::string, declared> found;
-    std::vector<std::pair<bool, bool>> branches;  // (this branch taken, a branch of this #If was taken)
-    std::istringstream lines(module);
-    std::string line, whole;
-    const std::regex declare(
-        R"re(Declare\s+(?:PtrSafe\s+)?Function\s+(\w+)\s+Lib\s+"(dozova(?:64)?\.dll)"\s*\(([^)]*)\)\s+As\s+(\w+))re",
-        std::regex::icase);
-    while (std::getline(lines, line)) {
-        line = trimmed(line);
-        if (!line.empty() && line.back() == '_') {  // a line continued
-            whole += line.substr(0, line.size() - 1) + " ";
-            continue;
-        }
-        line = whole + line;
-        whole.clear();
-        std::smatch m;
-        if (std::regex_match(line, m, std::regex(R"(#If\s+(Not\s+)?(\w+)\s+Then)", std::regex::icase))) {
-            bool value = m[2] == "VBA7" ? vba7 : m[2] == "Win64" ? win64 : false;
-            if (m[1].matched) value = !value;
-            branches.push_back({value, value});
-            continue;
-        }
-        if (std::regex_match(line, std::regex(R"(#Else)", std::regex::icase))) {
-            branches.back().first = !branches.back().second;
-            continue;
-        }
-        if (std::regex_match(line, std::regex(R"(#End\s+If)", std::regex::icase))) {
-            branches.pop_back();
-            continue;
-        }
-        bool active = true;
-        for (const auto& b : branches) active = active && b.first;
-        if (!active || !std::regex_search(line, m, declare)) continue;
-        *library = m[2];
-        declared d{std::regex_match(std::string(m[4]), std::regex("double", std::regex::icase)) ? kind::floating
-                                                                                               : kind::integer,
-                   {}};
-        if (trimmed(m[3]).empty()) continue;
-        for (std::string p : split(m[3], ',')) {
-            std::smatch v;
-            std::regex_match(p, v, std::regex(R"((ByVal\s+)?\w+\s+As\s+(\w+))", std::regex::icase));
-            std::string type = v[2];
-            if (!v[1].matched || type == "String" || type == "LongPtr") d.arguments.push_back(kind::pointer);
-            else if (type == "Double") d.arguments.push_back(kind::floating);
-            else d.arguments.push_back(kind::integer);  // Long: a handle of 32-bit VB as well
-        }
-        EXPECT_EQ(found.count(m[1]), 0u) << m[1] << " declared twice";
-        found[m[1]] = d;
+    for (const auto& [name, d] : declarations(compiled_lines(module, host, &understood), host.win64, &understood,
+                                              &repeated)) {
+        if (lower(d.lib).compare(0, 6, "dozova") != 0) continue;
+        *library = lower(d.lib);
+        declared own{d.result == "double" ? kind::floating : kind::integer, {}};
+        for (const vb_value& v : d.parameters) own.arguments.push_back(v.kind);
+        found[name] = own;
     }
+    EXPECT_TRUE(understood) << host.name;
+    EXPECT_EQ(repeated, 0) << host.name;
     return found;
 }
 
@@ -223,18 +180,11 @@ TEST(Interface, TheHeaderDeclaresEachExportAndItsPointerType) {
 TEST(Interface, TheVbModuleDeclaresEachExportInEachConfiguration) {
     const auto list = export_list();
     const std::string module = read_file("host/dozova.bas");
-    struct configuration {
-        const char* name;
-        bool vba7, win64;
-        const char* library;
-    };
-    for (const configuration& c : {configuration{"VBA7, Win64", true, true, "dozova64.dll"},
-                                   configuration{"VBA7, 32-bit", true, false, "dozova.dll"},
-                                   configuration{"VB6", false, false, "dozova.dll"}}) {
+    for (const vb_host& host : vb_hosts) {
         std::string library;
-        expect_same_as_list(list, vb_declarations(module, c.vba7, c.win64, &library),
-                            std::string("dozova.bas (") + c.name + ")", c.win64);
-        EXPECT_EQ(library, c.library) << c.name;
+        expect_same_as_list(list, vb_declarations(module, host, &library),
+                            std::string("dozova.bas (") + host.name + ")", host.win64);
+        EXPECT_EQ(library, host.win64 ? "dozova64.dll" : "dozova.dll") << host.name;
     }
 }
 
@@ -329,9 +279,14 @@ TEST(PlatformCalls, TheForwardersTheFakeAndTheAllowedImportsFollowTheDeclaration
 // The VB examples call the module's helpers by the names it gives them, and
 // LoadDozova before any other.
 TEST(VbExamples, CallOnlyTheModulesHelpersAndLoadTheLibraryFirst) {
-    const std::set<std::string> helpers =
-        matches(read_file("host/dozova.bas"), R"((?:^|\n)Public Function ((?:Load)?Dozova\w*))");
-    ASSERT_GT(helpers.size(), 10u);
+    std::set<std::string> offered;
+    for (const vb_host& host : vb_hosts) {
+        bool understood = true;
+        for (const std::string& name : helpers(compiled_lines(read_file("host/dozova.bas"), host, &understood)))
+            offered.insert(name);
+        EXPECT_TRUE(understood) << host.name;
+    }
+    ASSERT_GT(offered.size(), 10u);
     for (const char* example : {"examples/vba/DozovaDemo.bas", "examples/vb6/Main.frm"}) {
         SCOPED_TRACE(example);
         std::string text = read_file(example);
@@ -343,7 +298,7 @@ TEST(VbExamples, CallOnlyTheModulesHelpersAndLoadTheLibraryFirst) {
         for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
             const std::string name = (*m)[1];
             if (own.count(name)) continue;
-            EXPECT_EQ(helpers.count(name), 1u) << name << " is no helper of dozova.bas";
+            EXPECT_EQ(offered.count(name), 1u) << name << " is no helper of dozova.bas";
             const size_t at = static_cast<size_t>(m->position());
             if (name == "LoadDozova") first_load = std::min(first_load, at);
             else first_helper = std::min(first_helper, at);

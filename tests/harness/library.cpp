@@ -16,11 +16,6 @@ const value_kind floating = value_kind::floating;
 
 }  // namespace
 
-uint32_t value_size(value_kind kind, bool for_x86_64) {
-    if (kind == value_kind::pointer) return for_x86_64 ? 8 : 4;
-    return kind == value_kind::integer ? 4 : 8;
-}
-
 uint32_t declared_export::argument_bytes() const {
     uint32_t bytes = 0;
     for (value_kind a : arguments) bytes += value_size(a, false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export_table.h"
+#include "value_kinds.h"
 #include "exports/dozova.h"
 
 // The exports, each as a pointer of the type dozova.h gives for it.
@@ -19,12 +20,6 @@ struct library {
 #undef DOZOVA_EXPORT_MEMBER
 };
 
-// What one argument or result of an export is, as far as its size goes.
-enum class value_kind { pointer, integer, floating };  // pointer: a pointer or a handle
-
-// The size of such a value on the given platform: a pointer is 4 bytes on
-// x86 and 8 on x86-64, an integer 4, a double 8.
-uint32_t value_size(value_kind kind, bool x86_64);
 
 struct declared_export {
     const char* name;
