@@ -130,7 +130,7 @@ tested_file() {
 note_environment_failure() {
     echo "an environment failure, not the test's: $1: $2" >&2
     if [ -n "${DOZOVA_ENVIRONMENT_FAILURES:-}" ]; then
-        echo "$(basename "$1"): $2" >>"$DOZOVA_ENVIRONMENT_FAILURES"
+        echo "$1: $2" >>"$DOZOVA_ENVIRONMENT_FAILURES"
     fi
 }
 
@@ -147,6 +147,12 @@ require_wine_server() {
     exit 1
 }
 
+# True when a process's personality (the hexadecimal text of
+# /proc/PID/personality) has address randomisation off (ADDR_NO_RANDOMIZE).
+unrandomised() {
+    [ $((0x$1 & 0x0040000)) -ne 0 ]
+}
+
 # Checks that every process of the given prefix (its server, Wine's
 # background programs, what the tests left running) runs without address
 # randomisation, as scripts/test starts them; says how many it found.
@@ -159,7 +165,7 @@ require_unrandomised_wine() {
         { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$1" || continue
         personality=$(cat "/proc/$pid/personality" 2>/dev/null) || continue
         found=$((found + 1))
-        [ $((0x$personality & 0x0040000)) -ne 0 ] || randomised="$randomised $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline"))"
+        unrandomised "$personality" || randomised="$randomised $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline"))"
     done
     if [ "$found" -eq 0 ]; then
         echo "no Wine process of $1 was found to check" >&2
