@@ -66,8 +66,7 @@ template <typename C>
 void baseline_selection_sort(C* buffer, unsigned short offset, std::vector<C*>& names, std::vector<C>& scratch,
                              sort_direction direction) {
     point_at_names(buffer, offset, names);
-    introsort_names(names.data(), names.size(),
-                    direction == sort_direction::ascending ? &compare_file_names<C> : &compare_file_names_descending<C>);
+    introsort_names(names.data(), names.size(), file_name_order<C>(direction));
     size_t at = 0;
     for (C* n : names)
         do scratch[at++] = *n; while (*n++);

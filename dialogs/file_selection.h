@@ -24,6 +24,12 @@ int compare_file_names_descending(const C* a, const C* b) {
     return compare_file_names(b, a);
 }
 
+// The comparison that orders names in the given direction.
+template <typename C>
+name_comparison<C> file_name_order(sort_direction direction) {
+    return direction == sort_direction::ascending ? &compare_file_names<C> : &compare_file_names_descending<C>;
+}
+
 // Frees the first count name copies, then the list.
 template <typename C>
 void free_name_list(C** list, size_t count);
@@ -46,9 +52,9 @@ selection_shape selection_shape_of(const C* file_buffer, unsigned int file_buffe
                                    unsigned short name_offset);
 
 // Sorts the names from name_offset on (each ended by a NUL, the list by an
-// empty name) in the given direction, with one heap copy per name. 1 on success; 0, with the buffer
-// untouched, when the heap runs out or the list does not end inside the
-// buffer's file_buffer_size units.
+// empty name) in the given direction, with one heap copy per name. 1 on
+// success; 0, with the buffer untouched, when the heap runs out or the list
+// does not end inside the buffer's file_buffer_size units.
 template <typename C>
 int sort_file_selection(C* file_buffer, unsigned int file_buffer_size, unsigned short name_offset,
                         sort_direction direction);
@@ -159,9 +165,7 @@ int sort_file_selection(C* file_buffer, unsigned int file_buffer_size, unsigned 
         cursor += size;
     } while (*cursor != C(0));
 
-    if (names.count > 1)
-        introsort_names(names.list, names.count,
-                        direction == sort_direction::ascending ? &compare_file_names<C> : &compare_file_names_descending<C>);
+    if (names.count > 1) introsort_names(names.list, names.count, file_name_order<C>(direction));
 
     C* out = file_buffer + name_offset;
     for (size_t i = 0; i < names.count; ++i) out += text_copy(out, names.list[i]);

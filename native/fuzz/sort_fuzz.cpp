@@ -78,9 +78,7 @@ void check(const uint8_t* data, size_t size) {
         names<C> in = names_at(before.data(), length, offset);
         names<C> out = names_counted(buffer, length, offset, in.size());
         for (size_t i = 1; i < out.size(); ++i)
-            if ((direction == sort_direction::ascending ? compare_file_names(out[i - 1].c_str(), out[i].c_str())
-                                                        : compare_file_names_descending(out[i - 1].c_str(), out[i].c_str())) > 0)
-                abort();
+            if (file_name_order<C>(direction)(out[i - 1].c_str(), out[i].c_str()) > 0) abort();
         std::sort(in.begin(), in.end());
         names<C> sorted_out = out;
         std::sort(sorted_out.begin(), sorted_out.end());

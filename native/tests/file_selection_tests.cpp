@@ -150,8 +150,7 @@ TEST(SortFileSelection, MatchesAReferenceSortOnRandomListsBothWays) {
         for (int sign : {1, -1}) {
             names expected = input;
             std::sort(expected.begin(), expected.end(), [sign](const std::string& a, const std::string& b) {
-                return (sign > 0 ? compare_file_names(a.c_str(), b.c_str())
-                                 : compare_file_names_descending(a.c_str(), b.c_str())) < 0;
+                return file_name_order<char>(direction(sign))(a.c_str(), b.c_str()) < 0;
             });
             names got = sorted_with(input, sign);
             ASSERT_EQ(got.size(), expected.size());

@@ -69,11 +69,9 @@ TEST(Utf16, AnsiTextsGiveTheAnsiAnswersUnitForByte) {
         EXPECT_EQ(rest_names_root(w.c_str()), rest_names_root(a.c_str()));
         for (const std::string& b : ansi_texts) {
             for (int direction : {1, -1}) {
-                auto compare = [direction](const auto* x, const auto* y) {
-                    return direction > 0 ? compare_file_names(x, y) : compare_file_names_descending(x, y);
-                };
-                int ansi = sign(compare(a.c_str(), b.c_str()));
-                int wide = sign(compare(widened(a).c_str(), widened(b).c_str()));
+                const sort_direction order = direction > 0 ? sort_direction::ascending : sort_direction::descending;
+                int ansi = sign(file_name_order<char>(order)(a.c_str(), b.c_str()));
+                int wide = sign(file_name_order<char16_t>(order)(widened(a).c_str(), widened(b).c_str()));
                 EXPECT_EQ(wide, ansi) << "against \"" << b << "\", direction " << direction;
             }
         }
