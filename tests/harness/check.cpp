@@ -136,10 +136,10 @@ static bool selected(const char* name, int argc, char** argv) {
 // and end.
 static int watchdog_limit(int timeout_seconds) {
     const char* runner = getenv("DOZOVA_RUN_LIMIT");
+    const int runner_limit = runner ? atoi(runner) : 0;
     const int margin = 30;
-    if (runner == nullptr || atoi(runner) <= margin) return timeout_seconds;
-    const int inside = atoi(runner) - margin;
-    return timeout_seconds < inside ? timeout_seconds : inside;
+    if (runner_limit <= margin) return timeout_seconds;
+    return timeout_seconds < runner_limit - margin ? timeout_seconds : runner_limit - margin;
 }
 
 int run_all(int argc, char** argv, int timeout_seconds, void (*prepare)()) {

@@ -1,7 +1,6 @@
 #include "library.h"
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include <type_traits>
@@ -31,18 +30,21 @@ const declared_export declared_exports[DOZOVA_EXPORT_COUNT] = {
 const char* dll_file_name() { return x86_64 ? "dozova64.dll" : "dozova.dll"; }
 const char* export_table_name() { return x86_64 ? "DOZOVA64.dll" : "DOZOVA.dll"; }
 
-std::string dist_folder() {
-    const char* dist = getenv("DOZOVA_DIST");
-    return dist ? dist : "dist";
-}
-
-std::string dll_path() { return dist_folder() + "\\" + dll_file_name(); }
-
 std::wstring dist_folder_w() {
     wchar_t dist[32768];
     DWORD length = GetEnvironmentVariableW(L"DOZOVA_DIST", dist, 32768);
     return length > 0 && length < 32768 ? dist : L"dist";
 }
+
+// The same folder in the process's code page, as the C runtime's environment has it.
+std::string dist_folder() {
+    const std::wstring wide = dist_folder_w();
+    char dist[32768 * 2];
+    int length = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, dist, sizeof dist, nullptr, nullptr);
+    return length > 0 ? dist : "dist";
+}
+
+std::string dll_path() { return dist_folder() + "\\" + dll_file_name(); }
 
 std::wstring dll_path_w() {
     const char* name = dll_file_name();

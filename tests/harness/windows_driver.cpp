@@ -119,12 +119,12 @@ bool any_dialog_ready(HWND dialog) {
 // A visible dialog titled title (any when null), once ready as ready has it,
 // all within timeout_ms; null when it did not come or did not get ready.
 HWND wait_for_ready(const char* what, const char* title, int timeout_ms, bool (*ready)(HWND)) {
-    check::activity waiting("waiting up to %d ms for a ready %s titled \"%s\"", timeout_ms, what,
-                            title ? title : "(any)");
+    const char* named = title ? title : "(any)";
+    check::activity waiting("waiting up to %d ms for a ready %s titled \"%s\"", timeout_ms, what, named);
     deadline limit(timeout_ms);
     HWND dialog = wait_for_window("#32770", title, timeout_ms);
     if (dialog != nullptr && wait_until(limit, [&] { return ready(dialog); })) return dialog;
-    note_missed(dialog ? "ready dialog" : what, wide_title(title ? title : "(any)"), timeout_ms);
+    note_missed(dialog ? "ready dialog" : what, wide_title(named), timeout_ms);
     return nullptr;
 }
 
@@ -151,11 +151,11 @@ bool wait_until(const deadline& limit, const std::function<bool()>& condition) {
 }
 
 HWND wait_for_window(const char* window_class, const char* title, int timeout_ms) {
-    check::activity waiting("waiting up to %d ms for a %s window titled \"%s\"", timeout_ms, window_class,
-                            title ? title : "(any)");
+    const char* named = title ? title : "(any)";
+    check::activity waiting("waiting up to %d ms for a %s window titled \"%s\"", timeout_ms, window_class, named);
     HWND window = nullptr;
     if (!wait_until(deadline(timeout_ms), [&] { return (window = find_window(window_class, title)) != nullptr; }))
-        note_missed(window_class, wide_title(title ? title : "(any)"), timeout_ms);
+        note_missed(window_class, wide_title(named), timeout_ms);
     return window;
 }
 
@@ -167,11 +167,17 @@ HWND wait_for_file_dialog(const char* title, int timeout_ms) {
     return wait_for_ready("file dialog", title, timeout_ms, file_dialog_ready);
 }
 
-HWND wait_for_folder_browser(int timeout_ms) { return wait_for_ready("folder browser", nullptr, timeout_ms, folder_browser_ready); }
+HWND wait_for_folder_browser(int timeout_ms) {
+    return wait_for_ready("folder browser", nullptr, timeout_ms, folder_browser_ready);
+}
 
-HWND wait_for_color_dialog(int timeout_ms) { return wait_for_ready("colour chooser", nullptr, timeout_ms, color_dialog_ready); }
+HWND wait_for_color_dialog(int timeout_ms) {
+    return wait_for_ready("colour chooser", nullptr, timeout_ms, color_dialog_ready);
+}
 
-HWND wait_for_folder_picker(int timeout_ms) { return wait_for_ready("folder picker", nullptr, timeout_ms, folder_picker_ready); }
+HWND wait_for_folder_picker(int timeout_ms) {
+    return wait_for_ready("folder picker", nullptr, timeout_ms, folder_picker_ready);
+}
 
 HWND wait_for_any_dialog(int timeout_ms) { return wait_for_ready("dialog", nullptr, timeout_ms, any_dialog_ready); }
 
