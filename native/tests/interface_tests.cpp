@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "export_table.h"
 #include "value_kinds.h"
 #include "vb_module.h"
 
@@ -21,7 +22,7 @@ using kind = value_kind;
 
 struct entry {
     int ordinal;
-    std::string twin;  // "-" for none
+    std::string twin;  // "" for none
     kind result;
     std::vector<kind> arguments;
 };
@@ -34,27 +35,13 @@ std::string read_file(const std::string& relative) {
     return text.str();
 }
 
-kind kind_named(const std::string& word) {
-    if (word == "pointer") return kind::pointer;
-    if (word == "floating") return kind::floating;
-    EXPECT_EQ(word, "integer");
-    return kind::integer;
-}
-
+// The list as the build reads it, in the table it makes for the tests.
 std::map<std::string, entry> export_list() {
+    const kind pointer = kind::pointer, integer = kind::integer, floating = kind::floating;
     std::map<std::string, entry> list;
-    std::istringstream lines(read_file("exports/exports.list"));
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        entry e{};
-        std::string name, result, argument;
-        words >> e.ordinal >> name >> e.twin >> result;
-        e.result = kind_named(result);
-        while (words >> argument) e.arguments.push_back(kind_named(argument));
-        list[name] = e;
-    }
+#define DOZOVA_LIST_ENTRY(ordinal, name, twin, result, ...) list[#name] = {ordinal, twin, result, {__VA_ARGS__}};
+    DOZOVA_EXPORTS(DOZOVA_LIST_ENTRY)
+#undef DOZOVA_LIST_ENTRY
     return list;
 }
 
@@ -155,7 +142,7 @@ TEST(Interface, TheListIsInOrderWithTwinsThatNameEachOther) {
     std::set<int> ordinals;
     for (const auto& [name, e] : list) {
         ordinals.insert(e.ordinal);
-        if (e.twin == "-") continue;
+        if (e.twin.empty()) continue;
         ASSERT_EQ(list.count(e.twin), 1u) << name << "'s twin " << e.twin;
         EXPECT_EQ(list.at(e.twin).twin, name);
         EXPECT_EQ(bytes_of(list.at(e.twin).arguments, false), bytes_of(e.arguments, false)) << name;
