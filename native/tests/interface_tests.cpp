@@ -1,6 +1,6 @@
 // The files a host reads the interface from, held against the export list
 // (exports/exports.list): the C header, the VB module in each of its three
-// configurations and the README's reference. Each export missing from one,
+// configurations and the guide's reference. Each export missing from one,
 // one too many, or one whose argument bytes differ fails, naming it.
 #include <gtest/gtest.h>
 
@@ -180,10 +180,10 @@ TEST(Interface, TheVbModuleDeclaresEachExportInEachConfiguration) {
 // names with their bytes.
 TEST(Interface, TheReferenceGivesEachExportWithItsArgumentBytes) {
     const auto list = export_list();
-    const std::string readme = read_file("README.md");
-    const size_t start = readme.find("\n## Reference");
+    const std::string guide = read_file("docs/dozova.md");
+    const size_t start = guide.find("\n## Reference");
     ASSERT_NE(start, std::string::npos);
-    const std::string reference = readme.substr(start, readme.find("\n### ", start) - start);
+    const std::string reference = guide.substr(start, guide.find("\n### ", start) - start);
     std::map<std::string, declared> found;
     std::map<std::string, int> stated;
     const std::regex row_without_result(R"(\| `(\w+)\(([^)]*)\)` \| (\d+) \|)");
@@ -199,10 +199,10 @@ TEST(Interface, TheReferenceGivesEachExportWithItsArgumentBytes) {
         found[(*m)[1]] = found.count(twin) ? found[twin] : declared{kind::integer, {}};
         stated[(*m)[1]] = std::stoi((*m)[2]);
     }
-    expect_same_as_list(list, found, "the README's reference", false);
+    expect_same_as_list(list, found, "the guide's reference", false);
     for (const auto& [name, bytes] : stated) {
         if (list.count(name) == 0) continue;
-        EXPECT_EQ(bytes, bytes_of(list.at(name).arguments, false)) << name << " in the README";
+        EXPECT_EQ(bytes, bytes_of(list.at(name).arguments, false)) << name << " in the guide";
     }
 }
 
