@@ -9,30 +9,13 @@ else()
   # host's can be taken for one of its own.
   set(export_link_options -Wl,--kill-at -Wl,--disable-stdcall-fixup -Wl,--no-seh)
 endif()
-# The symbols go into a PDB beside the DLL, which names it in its CodeView
-# record; the record's GUID is a hash of the image (--build-id), so the same
-# sources give the same DLL and PDB. ld takes the PDB's path relative to the
-# folder the link runs in: Ninja's is the top build folder, Make's this one.
-if(CMAKE_GENERATOR MATCHES "Ninja")
-  file(RELATIVE_PATH pdb_link_path ${CMAKE_BINARY_DIR} ${dozova_BINARY_DIR}/${dozova_name}.pdb)
-else()
-  set(pdb_link_path ${dozova_name}.pdb)
-endif()
 target_link_options(dozova PRIVATE
   -nostdlib -s
   ${export_link_options}
   -Wl,-e,${entry_symbol}
   -Wl,--no-insert-timestamp
-  -Wl,--disable-runtime-pseudo-reloc
-  -Wl,--pdb=${pdb_link_path} -Wl,--build-id)
+  -Wl,--disable-runtime-pseudo-reloc)
 target_link_libraries(dozova PRIVATE ${system_libraries})
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-add_custom_command(TARGET dozova POST_BUILD
-  COMMAND Python3::Interpreter ${dozova_SOURCE_DIR}/cmake/debug_symbols.py
-    $<TARGET_FILE:dozova> ${dozova_name}.pdb ${dozova_BINARY_DIR} ${CMAKE_LINKER}
-  WORKING_DIRECTORY ${dozova_BINARY_DIR}
-  BYPRODUCTS ${dozova_BINARY_DIR}/${dozova_name}.pdb
-  VERBATIM)
 
 # The import library for mingw-w64 hosts: on x86 their stdcall references
 # (_name@bytes) bound to the undecorated exports.

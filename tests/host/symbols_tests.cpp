@@ -1,6 +1,7 @@
 // The PDB shipped beside each DLL, read as a debugger reads it for a crash
 // dump: dbghelp finds it from the DLL's CodeView record, matches it by GUID
-// and age, and names the function at an address inside each export.
+// and age, names the function at an address inside each export and inside a
+// function that is no export, and gives that function's source file and line.
 #include <windows.h>
 #include <dbghelp.h>
 
@@ -67,7 +68,7 @@ TEST_CASE("symbols: dbghelp matches the PDB to the DLL and names every export at
     CHECK_EQ(entry->SizeOfData, static_cast<DWORD>(offsetof(codeview_record, pdb_name) + pdb_file.size() + 1));
 
     HANDLE process = GetCurrentProcess();
-    SymSetOptions(SYMOPT_FAIL_CRITICAL_ERRORS);
+    SymSetOptions(SYMOPT_FAIL_CRITICAL_ERRORS | SYMOPT_LOAD_LINES);
     // Only the folder of the DLL: no symbol server, no other copy.
     REQUIRE(SymInitialize(process, dist_folder().c_str(), FALSE));
     DWORD64 base = SymLoadModuleEx(process, nullptr, dll_path().c_str(), nullptr,
@@ -101,6 +102,33 @@ TEST_CASE("symbols: dbghelp matches the PDB to the DLL and names every export at
     SYMBOL_INFO* symbol = entry_point.info();
     if (CHECK(SymFromName(process, decorated("dll_entry", 12).c_str(), symbol)))
         CHECK_EQ(symbol->Address, base + headers->OptionalHeader.AddressOfEntryPoint);
+
+    // A function inside the library, which a crash in it would show: the
+    // PDB names it at an address inside it and gives its source line.
+    symbol_record helper;
+    symbol = helper.info();
+    if (CHECK(SymFromName(process, "copy_version_text", symbol))) {
+        const DWORD64 start = symbol->Address;
+        CHECK(start > base && start < base + headers->OptionalHeader.SizeOfImage);
+        for (const declared_export& e : declared_exports)
+            CHECK(start != reinterpret_cast<DWORD64>(GetProcAddress(dll, e.name)));
+        symbol_record inside;
+        SYMBOL_INFO* found = inside.info();
+        DWORD64 displacement = 0;
+        if (CHECK(SymFromAddr(process, start + 3, &displacement, found))) {
+            CHECK_EQ(std::string(found->Name), std::string("copy_version_text"));
+            CHECK_EQ(displacement, static_cast<DWORD64>(3));
+        }
+        IMAGEHLP_LINE64 line{};
+        line.SizeOfStruct = sizeof line;
+        DWORD column = 0;
+        if (CHECK(SymGetLineFromAddr64(process, start, &column, &line))) {
+            const std::string file = line.FileName;
+            const std::string source = "\\exports\\version_text.cpp";
+            CHECK(file.size() > source.size() && file.compare(file.size() - source.size(), source.size(), source) == 0);
+            CHECK_EQ(static_cast<int>(line.LineNumber), COPY_VERSION_TEXT_LINE);
+        }
+    }
     SymCleanup(process);
     FreeLibrary(dll);
 }
