@@ -2,6 +2,7 @@
 
 #include <cderr.h>
 
+#include "dialogs/custom_filter.h"
 #include "dialogs/favorites.h"
 #include "dialogs/file_selection.h"
 #include "dialogs/filter_list.h"
@@ -16,16 +17,13 @@ static_assert(sizeof(OPENFILENAME_NT4W) == sizeof(OPENFILENAME_NT4A), "the W rec
 
 namespace {
 
-constexpr DWORD custom_filter_size = 512;
-
 template <typename C>
 file_dialog_state<C>& state_of(file_dialog_kind kind) {
     return kind == file_dialog_kind::open ? open_dialog<C> : save_dialog<C>;
 }
 
-// An empty custom filter empties Wine's W dialog's file-type box every time,
-// and a user who sees no types loses more than one whose typed pattern is not
-// kept: only the A open record has one, as hosts of commdlg_open expect.
+// Only the A open record keeps a custom filter, as hosts of commdlg_open
+// expect; Wine's W dialog given an incomplete one shows no file types at all.
 template <typename C>
 constexpr bool keeps_custom_filter = sizeof(C) == 1;
 
@@ -60,8 +58,6 @@ bool make_record_ready(file_dialog_kind kind, HWND owner, const C* caption) {
         C* buffer = static_cast<C*>(platform::heap_zero_alloc(custom_filter_size * sizeof(C)));
         if (buffer == nullptr) return show_out_of_memory_box(owner, caption);
         dialog.custom_filter = buffer;
-        dialog.record.nMaxCustFilter = custom_filter_size;
-        dialog.record.lpstrCustomFilter = buffer;
     }
     dialog.record.lStructSize = sizeof dialog.record;
     dialog.ready = true;
@@ -101,7 +97,13 @@ file_dialog_answer show_dialog(const file_dialog_request<C>& request, C* file_bu
     heap_block_guard filter_list{build_filter_list(request.owner, request.caption, request.filter)};
     if (filter_list.block == nullptr) return {0, 0};
 
-    auto& record = state_of<C>(request.kind).record;
+    file_dialog_state<C>& dialog = state_of<C>(request.kind);
+    auto& record = dialog.record;
+    if (dialog.custom_filter != nullptr) {
+        const bool complete = complete_custom_filter(dialog.custom_filter, static_cast<const C*>(filter_list.block));
+        record.lpstrCustomFilter = complete ? dialog.custom_filter : nullptr;
+        record.nMaxCustFilter = complete ? DWORD(custom_filter_size) : 0;
+    }
     record.lpstrInitialDir = request.start_folder;
     record.lpstrDefExt = request.default_extension;
     record.lpstrFilter = static_cast<const C*>(filter_list.block);

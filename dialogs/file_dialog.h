@@ -15,7 +15,9 @@ struct file_dialog_state {
     typename text_calls<C>::open_record record;
     // Set once the record's size (and the A open record's custom filter) is set.
     bool ready;
-    // The A open record's custom filter; the W record and the save records have none.
+    // The A open record's custom filter, which the record points to only while
+    // it holds a complete pair (dialogs/custom_filter.h); the W record and the
+    // save records have none.
     C* custom_filter;
 };
 template <typename C>

@@ -55,6 +55,10 @@ wchar_t wide_file_buffer[1024];
 // A path of 300 units under C:\, and its \\?\ form.
 const std::wstring long_path = L"C:\\" + std::wstring(297, L'z');
 const std::wstring long_form = L"\\\\?\\" + long_path;
+// The shortest path that needs that form, 260 units, and a long path on a
+// share, which takes the \\?\UNC\ form.
+const std::wstring path_260 = L"C:\\" + std::wstring(257, L'z');
+const std::wstring share_path = L"\\\\server\\share\\" + std::wstring(290, L'z');
 
 }  // namespace
 
@@ -194,6 +198,10 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::GetFullPathNameW, "size", number(0)},
           {fake::heap_alloc, "size", number((6 + 301) * sizeof(wchar_t))},
           {fake::FindFirstFileW, "path", quoted(long_form.c_str())}}},
+        {"is_a_file_w of a path of 260 units", [] { is_a_file_w(path_260.c_str()); },
+         {{fake::FindFirstFileW, "path", quoted((L"\\\\?\\" + path_260).c_str())}}},
+        {"is_a_file_w of a long path on a share", [] { is_a_file_w(share_path.c_str()); },
+         {{fake::FindFirstFileW, "path", quoted((L"\\\\?\\UNC" + share_path.substr(1)).c_str())}}},
         {"is_a_file_w of a \\\\?\\ path", [] { is_a_file_w(long_form.c_str()); },
          {{fake::FindFirstFileW, "path", quoted(long_form.c_str())}}},
         {"decimal_pt_w", [] { decimal_pt_w(wide_buffer, 6); },

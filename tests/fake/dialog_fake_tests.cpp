@@ -37,6 +37,14 @@ bool one_box_with(const std::string& text) {
 
 std::string list(const char* text, size_t n) { return std::string(text, n); }
 
+// The custom filter's 512 bytes as the dialog is given them: the pattern
+// labelled with itself, then NULs.
+std::string padded_pair(const std::string& pattern) {
+    std::string pair = pattern + '\0' + pattern;
+    pair.resize(512, '\0');
+    return pair;
+}
+
 const std::string three_names("C:\\Data\0notes.txt\0Alpha.txt\0beta.txt\0\0", 38);
 
 fake::dialog_answer picked(const std::string& written, WORD offset, DWORD filter_index = 1,
@@ -238,9 +246,11 @@ TEST_CASE("commdlg_open: the record on first use, and what reaches the dialog") 
     CHECK_EQ(seen.owner, owner());
     CHECK(seen.instance == nullptr);
     CHECK_EQ(seen.filter, list("Text files\0*.txt\0All files\0*.*\0\0", 32));
+    // A complete pair, never an empty text: the first file type's pattern,
+    // labelled with itself.
     CHECK(seen.custom_filter != nullptr && seen.custom_filter == open_dialog<char>.custom_filter);
     CHECK_EQ(seen.custom_filter_size, 512u);
-    CHECK_EQ(seen.custom_filter_bytes, std::string(512, '\0'));
+    CHECK_EQ(seen.custom_filter_bytes, padded_pair("*.txt"));
     CHECK_EQ(seen.filter_index, 0u);
     CHECK(seen.file == buffer);
     CHECK_EQ(seen.file_size, 600u);
@@ -276,17 +286,19 @@ TEST_CASE("commdlg_open: a second call brings its own owner, buffer, size, flags
 }
 
 TEST_CASE("commdlg_open: what the dialog stored of the filter reaches the next call") {
-    const std::string typed_pattern("\0*.dat\0", 7);
+    // The dialog writes the pattern in use after the label it was given.
+    const std::string typed_pattern("*.txt\0*.dat\0", 12);
     struct row {
         DWORD stored_index;
-        std::string stored_custom;  // written into the custom filter
+        std::string stored_custom;  // the custom filter as the dialog leaves it
         DWORD next_index;           // what the next dialog is given
+        const char* next_pattern;   // and the pattern of its custom filter
     };
     const row rows[] = {
-        {3, "", 3},
-        {2, typed_pattern, 2},
-        {0, typed_pattern, 0},  // the custom filter, which holds the user's pattern
-        {0, "", 0},
+        {3, "", 3, "*.txt"},
+        {2, typed_pattern, 2, "*.dat"},
+        {0, typed_pattern, 0, "*.dat"},  // the custom filter, which holds the user's pattern
+        {0, "", 0, "*.txt"},
     };
     for (const row& r : rows) {
         ROW("the dialog stores index %lu and a %zu-byte custom filter", r.stored_index, r.stored_custom.size());
@@ -301,7 +313,8 @@ TEST_CASE("commdlg_open: what the dialog stored of the filter reaches the next c
         const fake::seen_record& next = fake::dialogs_seen()[1];
         CHECK_EQ(next.filter_index, r.next_index);
         CHECK(next.custom_filter == custom);
-        CHECK_EQ(next.custom_filter_bytes.substr(0, r.stored_custom.size()), r.stored_custom);
+        CHECK_EQ(next.custom_filter_size, 512u);
+        CHECK_EQ(next.custom_filter_bytes, padded_pair(r.next_pattern));
         CHECK_EQ(fake::calls(fake::heap_zero_alloc), 1);
     }
 }
@@ -390,12 +403,20 @@ TEST_CASE("commdlg_open: the filter list failing: box, 0, empty buffer") {
     CHECK(only_kept_state_held());
 }
 
-TEST_CASE("commdlg_open: a null filter is the empty text") {
+TEST_CASE("commdlg_open: a null filter is the empty text, and no custom filter until a pattern fills it") {
     fresh_process();
+    fake::answer_dialogs({fake::dialog_cancelled(), fake::dialog_cancelled()});
     char buffer[64];
     open(0, 0, buffer, sizeof buffer, nullptr);
-    REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
-    CHECK_EQ(fake::dialogs_seen()[0].filter, list("\0\0", 2));
+    open(0, 0, buffer, sizeof buffer, "Logs|*.log");
+    REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 2u));
+    const fake::seen_record& none = fake::dialogs_seen()[0];
+    CHECK_EQ(none.filter, list("\0\0", 2));
+    CHECK(none.custom_filter == nullptr);
+    CHECK_EQ(none.custom_filter_size, 0u);
+    const fake::seen_record& next = fake::dialogs_seen()[1];
+    CHECK(next.custom_filter == open_dialog<char>.custom_filter);
+    CHECK_EQ(next.custom_filter_bytes, padded_pair("*.log"));
 }
 
 TEST_CASE("commdlg_open: a failed dialog shows its extended error; cancel shows nothing") {

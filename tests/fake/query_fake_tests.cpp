@@ -105,7 +105,7 @@ TEST_CASE("probes: the root rule's full path: 0, 259 and 260 characters") {
     }
 }
 
-TEST_CASE("probes: a share root is judged by its drive type") {
+TEST_CASE("probes: a share root, and a \\\\?\\ drive root, is judged by its drive type") {
     struct row {
         UINT type;
         int expected;
@@ -119,6 +119,9 @@ TEST_CASE("probes: a share root is judged by its drive type") {
         fake::set_drive_type(r.type);
         CHECK_EQ(directory("\\\\server\\share\\"), r.expected);
         CHECK_EQ(is_a_file("\\\\server\\share\\"), 0);
+        // No entry is found for a root: its drive type alone decides.
+        CHECK_EQ(is_a_directory_w(L"\\\\?\\Q:\\"), r.expected);
+        CHECK_EQ(fake::calls(fake::FindFirstFileW), 1);
     }
 }
 
@@ -168,13 +171,19 @@ TEST_CASE("probes: a failing lookup or drive type is a plain no") {
     CHECK(fake::nothing_held());
 }
 
-TEST_CASE("decimal_pt: a failing locale call gives 0 and an empty text") {
+TEST_CASE("decimal_pt: a failing locale call gives 0 and an empty text, in both widths") {
     fake::reset();
     fake::fail(fake::GetLocaleInfoA);
     char buffer[4] = "xyz";
     CHECK_EQ(decimal_pt(buffer, sizeof buffer), 0);
     CHECK_EQ(buffer[0], '\0');
     CHECK_EQ(buffer[1], 'y');
+    fake::reset();
+    fake::fail(fake::GetLocaleInfoW);
+    wchar_t wide[4] = L"xyz";
+    CHECK_EQ(decimal_pt_w(wide, 4), 0);
+    CHECK_EQ(wide[0], L'\0');
+    CHECK_EQ(wide[1], L'y');
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

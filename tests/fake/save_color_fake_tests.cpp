@@ -25,13 +25,15 @@ fake::dialog_answer chose(const std::string& written, DWORD filter_index = 1) {
     return {TRUE, written, 8, filter_index, 0, ""};
 }
 
-int save(char* buffer, unsigned int size, const char* extension = "txt", unsigned int flags = OFN_OVERWRITEPROMPT) {
-    return commdlg_save(owner(), caption, flags, "Text|*.txt|All|*.*", 0, "C:\\Data", extension, size, buffer);
+int save(char* buffer, unsigned int size, const char* extension = "txt", unsigned int flags = OFN_OVERWRITEPROMPT,
+         int favorites = 0) {
+    return commdlg_save(owner(), caption, flags, "Text|*.txt|All|*.*", favorites, "C:\\Data", extension, size,
+                        buffer);
 }
 
-int save_w(wchar_t* buffer, unsigned int size, const wchar_t* extension = L"txt") {
-    return commdlg_save_w(owner(), L"Save caption", OFN_OVERWRITEPROMPT, L"Text|*.txt|All|*.*", 0, L"C:\\Data",
-                          extension, size, buffer);
+int save_w(wchar_t* buffer, unsigned int size, const wchar_t* extension = L"txt", int favorites = 0) {
+    return commdlg_save_w(owner(), L"Save caption", OFN_OVERWRITEPROMPT, L"Text|*.txt|All|*.*", favorites,
+                          L"C:\\Data", extension, size, buffer);
 }
 
 }  // namespace
@@ -84,29 +86,40 @@ TEST_CASE("commdlg_save: cancel and every failure give 0 and an empty buffer, th
         fake::call_id failing;
         DWORD extended_error;  // the dialog's own failure, when not 0
         const char* box;       // null: no box
+        int favorites;         // start in Favorites
+        bool wide_too;         // the same failure of commdlg_save_w
     };
     const std::string memory = system_text(ERROR_NOT_ENOUGH_MEMORY);
+    const std::string call_failed = system_text(static_cast<DWORD>(E_FAIL));
     const row rows[] = {
-        {"cancel", fake::call_id_count, 0, nullptr},
-        {"too small a buffer", fake::call_id_count, FNERR_BUFFERTOOSMALL, "CommDlgExtendedError() returned err code 12291"},
-        {"the dialog failing", fake::GetSaveFileNameA, 0, "CommDlgExtendedError() returned err code 65535"},
-        {"no memory for the filter list", fake::heap_alloc, 0, memory.c_str()},
+        {"cancel", fake::call_id_count, 0, nullptr, 0, true},
+        {"too small a buffer", fake::call_id_count, FNERR_BUFFERTOOSMALL, "CommDlgExtendedError() returned err code 12291",
+         0, false},
+        {"the dialog failing", fake::GetSaveFileNameA, 0, "CommDlgExtendedError() returned err code 65535", 0, false},
+        {"no memory for the filter list", fake::heap_alloc, 0, memory.c_str(), 0, true},
+        {"the Favorites lookup failing", fake::SHGetSpecialFolderLocation, 0, call_failed.c_str(), 1, true},
     };
     for (const row& r : rows) {
-        ROW("%s", r.name);
-        fresh_process();
-        fake::answer_dialogs({{FALSE, "", 0, 0, r.extended_error, ""}});
-        if (r.failing != fake::call_id_count) fake::fail(r.failing);
-        char buffer[100] = "proposed";
-        CHECK_EQ(save(buffer, sizeof buffer), 0);
-        CHECK_EQ(buffer[0], '\0');
-        if (r.box == nullptr) {
-            CHECK(fake::boxes().empty());
-        } else if (CHECK_EQ(fake::boxes().size(), 1u)) {
-            CHECK_EQ(fake::boxes()[0].text.c_str(), r.box);
-            CHECK_EQ(fake::boxes()[0].caption.c_str(), caption);
+        for (bool wide : {false, true}) {
+            if (wide && !r.wide_too) continue;
+            ROW("%s, %s", r.name, wide ? "commdlg_save_w" : "commdlg_save");
+            fresh_process();
+            fake::answer_dialogs({{FALSE, "", 0, 0, r.extended_error, ""}});
+            if (r.failing != fake::call_id_count) fake::fail(r.failing);
+            char buffer[100] = "proposed";
+            wchar_t wide_buffer[100] = L"proposed";
+            const int result = wide ? save_w(wide_buffer, 100, L"txt", r.favorites)
+                                    : save(buffer, sizeof buffer, "txt", OFN_OVERWRITEPROMPT, r.favorites);
+            CHECK_EQ(result, 0);
+            CHECK(wide ? wide_buffer[0] == L'\0' : buffer[0] == '\0');
+            if (r.box == nullptr) {
+                CHECK(fake::boxes().empty());
+            } else if (CHECK_EQ(fake::boxes().size(), 1u)) {
+                CHECK_EQ(fake::boxes()[0].text.c_str(), r.box);
+                CHECK_EQ(fake::boxes()[0].caption.c_str(), caption);
+            }
+            CHECK(only_kept_state_held());
         }
-        CHECK(only_kept_state_held());
     }
 }
 

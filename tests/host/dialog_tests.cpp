@@ -18,6 +18,7 @@ const char* const filter = "Text files|*.txt|All files|*.*";
 const char* const caption = "Dialog test";
 const int file_name_box = 0x47c;      // cmb13, in the Explorer-style dialog
 const int old_file_name_box = 0x480;  // edt1, in the old-style dialog
+const int file_type_box = 0x470;      // cmb1, in both styles
 
 void make_files(const char* folder, const std::vector<const char*>& names) {
     CreateDirectoryA(folder, nullptr);
@@ -41,7 +42,10 @@ struct dialog_visit {
     int name_box = file_name_box;
     bool opened = false;
     char folder_shown[MAX_PATH] = "";
-    std::string typed;  // names to type and confirm; empty cancels
+    std::string pattern;  // a pattern to type and confirm first, as a filter
+    std::string typed;    // names to type and confirm; empty cancels
+    std::vector<std::string> types;  // the file-type box's entries, as it opened
+    int type_chosen = -1;            // and the one chosen in it
     bool expect_box = false;
     message_box_seen box{};
     bool no_box = false;  // no box came before the call returned
@@ -58,6 +62,20 @@ int open_dialog(dialog_visit& visit, unsigned int flags, const char* filter_text
         if (!dialog) return false;
         visit.opened = true;
         SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(visit.folder_shown));
+        HWND types = GetDlgItem(dialog, file_type_box);
+        const LRESULT count = SendMessageA(types, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            char entry[256] = "";
+            if (SendMessageA(types, CB_GETLBTEXTLEN, i, 0) < LRESULT(sizeof entry))
+                SendMessageA(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
+            visit.types.push_back(entry);
+        }
+        visit.type_chosen = static_cast<int>(SendMessageA(types, CB_GETCURSEL, 0, 0));
+        if (!visit.pattern.empty()) {
+            // Sent, not posted: the dialog has taken the pattern before the names are typed.
+            SetDlgItemTextA(dialog, visit.name_box, visit.pattern.c_str());
+            SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+        }
         if (visit.typed.empty()) {
             press_button(dialog, IDCANCEL);
         } else {
@@ -84,7 +102,50 @@ std::string shell_folder(int csidl) {
     return path;
 }
 
+using type_list = std::vector<std::string>;
+
+// The entries one after another, each in brackets.
+std::string listed(const type_list& entries) {
+    std::string text;
+    for (const std::string& entry : entries) text += "[" + entry + "]";
+    return text;
+}
+
 }  // namespace
+
+// First in the file: the record of the process's first call is new.
+TEST_CASE("commdlg_open: the file-type box holds the host's types and the last pattern used, nothing else") {
+    make_files("C:\\Types", {"a.txt", "b.log"});
+    static char buffer[1024];
+    struct row {
+        const char* pattern;  // typed before the name
+        const char* name;     // empty: cancelled
+        type_list shown;
+        int chosen;
+        const char* answer;
+    };
+    // The first entry is the custom filter: at first the host's first
+    // pattern; then the pattern in use when the user last chose a file.
+    const row rows[] = {
+        {"*.log", "b.log", {"*.txt", "Text files", "All files"}, 0, "C:\\Types\\b.log"},
+        {"", "", {"*.log", "Text files", "All files"}, 0, ""},
+        {"", "a.txt", {"*.log", "Text files", "All files"}, 0, "C:\\Types\\a.txt"},
+        {"", "", {"*.log", "Text files", "All files"}, 0, ""},
+    };
+    for (const row& r : rows) {
+        ROW("pattern \"%s\", name \"%s\"", r.pattern, r.name);
+        dialog_visit visit;
+        visit.pattern = r.pattern;
+        visit.typed = r.name;
+        int result = open_dialog(visit, OFN_EXPLORER | OFN_FILEMUSTEXIST, filter, 0, "C:\\Types", sizeof buffer,
+                                 buffer, 0);
+        REQUIRE(visit.opened);
+        CHECK_EQ(listed(visit.types).c_str(), listed(r.shown).c_str());
+        CHECK_EQ(visit.type_chosen, r.chosen);
+        CHECK_EQ(result, r.answer[0] != '\0' ? 1 : 0);
+        CHECK_EQ(static_cast<const char*>(buffer), r.answer);
+    }
+}
 
 TEST_CASE("commdlg_open: the typical request, in each sort order") {
     make_files("C:\\Data", {"notes.txt", "Alpha.txt", "beta.txt"});
