@@ -36,7 +36,10 @@ bool look_up_favorites(HWND owner, const C* caption) {
         return false;
     }
     text_copy(copy, lookup);
-    favorites_cache<C> = copy;
+    // Two threads may both have asked the shell: the first copy stays.
+    if (InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&favorites_cache<C>), copy, nullptr) !=
+        nullptr)
+        platform::heap_free(copy);
     return true;
 }
 

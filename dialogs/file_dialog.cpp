@@ -2,6 +2,7 @@
 
 #include <cderr.h>
 
+#include "common/uncopyable.h"
 #include "dialogs/custom_filter.h"
 #include "dialogs/favorites.h"
 #include "dialogs/file_selection.h"
@@ -50,9 +51,21 @@ const C* current_directory(C (&folder)[MAX_PATH]) {
     return length >= 1 && length < MAX_PATH ? folder : nullptr;
 }
 
+// The kept record of a dialog kind, held by one call at a time. The record
+// and its custom filter are what a call reads, the dialog writes and the next
+// call takes up: two calls on one record would each be given the other's
+// buffers, and whichever returned last would leave its own behind.
+struct record_claim : uncopyable {
+    volatile LONG& in_use;
+    const bool held;
+    explicit record_claim(volatile LONG& flag) : in_use(flag), held(InterlockedCompareExchange(&flag, 1, 0) == 0) {}
+    ~record_claim() {
+        if (held) InterlockedExchange(&in_use, 0);
+    }
+};
+
 template <typename C>
-bool make_record_ready(file_dialog_kind kind, HWND owner, const C* caption) {
-    file_dialog_state<C>& dialog = state_of<C>(kind);
+bool make_record_ready(file_dialog_state<C>& dialog, file_dialog_kind kind, HWND owner, const C* caption) {
     if (dialog.ready) return true;
     if (keeps_custom_filter<C> && kind == file_dialog_kind::open) {
         C* buffer = static_cast<C*>(platform::heap_zero_alloc(custom_filter_size * sizeof(C)));
@@ -90,14 +103,15 @@ size_t answer_extent(const C* answer, unsigned int size, unsigned short name_off
     return end < size ? end + 1 : 0;
 }
 
-// Shows the dialog on the given buffer (the request's, or one of the
-// library's own of the same size); 1 on a choice, else 0 after any box.
+// Shows the dialog with the given record on the given buffer of size units
+// (the request's, or one of the library's own); 1 on a choice, else 0 after
+// any box.
 template <typename C>
-file_dialog_answer show_dialog(const file_dialog_request<C>& request, C* file_buffer) {
+file_dialog_answer show_dialog(const file_dialog_request<C>& request, file_dialog_state<C>& dialog, C* file_buffer,
+                               DWORD size) {
     heap_block_guard filter_list{build_filter_list(request.owner, request.caption, request.filter)};
     if (filter_list.block == nullptr) return {0, 0};
 
-    file_dialog_state<C>& dialog = state_of<C>(request.kind);
     auto& record = dialog.record;
     if (dialog.custom_filter != nullptr) {
         const bool complete = complete_custom_filter(dialog.custom_filter, static_cast<const C*>(filter_list.block));
@@ -108,7 +122,7 @@ file_dialog_answer show_dialog(const file_dialog_request<C>& request, C* file_bu
     record.lpstrDefExt = request.default_extension;
     record.lpstrFilter = static_cast<const C*>(filter_list.block);
     record.lpstrFile = file_buffer;
-    record.nMaxFile = request.file_buffer_size;
+    record.nMaxFile = size;
     record.Flags = request.flags;
     record.hwndOwner = request.owner;
     bool chosen = request.kind == file_dialog_kind::open ? text_calls<C>::GetOpenFileName(&record)
@@ -121,9 +135,9 @@ file_dialog_answer show_dialog(const file_dialog_request<C>& request, C* file_bu
 // Shows the dialog; a choice in the request's buffer, else 0 (the buffer
 // emptied by the caller).
 template <typename C>
-file_dialog_answer show_on_buffer(const file_dialog_request<C>& request) {
+file_dialog_answer show_on_buffer(const file_dialog_request<C>& request, file_dialog_state<C>& dialog) {
     if constexpr (!writes_past_buffer<C>) {
-        return show_dialog(request, request.file_buffer);
+        return show_dialog(request, dialog, request.file_buffer, request.file_buffer_size);
     } else {
         C* answer = new_answer_buffer<C>(request.file_buffer_size);
         if (answer == nullptr) return {show_out_of_memory_box(request.owner, request.caption), 0};
@@ -132,7 +146,13 @@ file_dialog_answer show_on_buffer(const file_dialog_request<C>& request) {
         size_t n = text_length_within(request.file_buffer, request.file_buffer_size);
         for (size_t i = 0; i < n; ++i) answer[i] = request.file_buffer[i];
         answer[n] = C(0);
-        file_dialog_answer shown = show_dialog(request, answer);
+        // The dialog is told the whole buffer: Wine's old-style dialog cuts
+        // its one text to the size it is told, and a cut path would pass for
+        // a choice. What does not fit the caller's size fails below.
+        const DWORD told = request.file_buffer_size > MAXDWORD - overrun_margin
+                               ? MAXDWORD
+                               : DWORD(request.file_buffer_size + overrun_margin);
+        file_dialog_answer shown = show_dialog(request, dialog, answer, told);
         if (!shown.chosen) return shown;
         bool multiple = request.kind == file_dialog_kind::open && (request.flags & OFN_ALLOWMULTISELECT) != 0;
         size_t extent = answer_extent(answer, request.file_buffer_size, shown.name_offset, multiple);
@@ -162,12 +182,20 @@ bool find_start_folder(HWND owner, const C* caption, int start_in_favorites, con
 
 template <typename C>
 file_dialog_answer run_file_dialog(const file_dialog_request<C>& request) {
-    if (make_record_ready(request.kind, request.owner, request.caption)) {
-        file_dialog_answer answer = show_on_buffer(request);
-        if (answer.chosen) return answer;
+    file_dialog_state<C>& kept = state_of<C>(request.kind);
+    file_dialog_answer answer{0, 0};
+    record_claim claim{kept.in_use};
+    if (claim.held) {
+        if (make_record_ready(kept, request.kind, request.owner, request.caption))
+            answer = show_on_buffer(request, kept);
+    } else {
+        // What the user chooses here is not kept for the next call.
+        file_dialog_state<C> own{};
+        own.record.lStructSize = sizeof own.record;
+        answer = show_on_buffer(request, own);
     }
-    request.file_buffer[0] = C(0);
-    return {0, 0};
+    if (!answer.chosen) request.file_buffer[0] = C(0);
+    return answer;
 }
 
 #define FILE_DIALOG_FOR(C)                                                                        \

@@ -19,6 +19,9 @@ struct file_dialog_state {
     // it holds a complete pair (dialogs/custom_filter.h); the W record and the
     // save records have none.
     C* custom_filter;
+    // 1 while a call uses the record: a call that overlaps it, on another
+    // thread, is given a record of its own.
+    volatile LONG in_use;
 };
 template <typename C>
 file_dialog_state<C> open_dialog{};
@@ -56,8 +59,9 @@ template <typename C>
 bool find_start_folder(HWND owner, const C* caption, int start_in_favorites, const C* initial_dir,
                        C (&folder)[MAX_PATH], const C** start_folder);
 
-// Shows the dialog of the request's kind, its record made ready on first
-// use, with file_buffer's text as the proposed name. A choice is in
-// file_buffer; else it is emptied, after the box of any failure but a cancel.
+// Shows the dialog of the request's kind, its kept record made ready on
+// first use (a record of its own while another thread's call holds that),
+// with file_buffer's text as the proposed name. A choice is in file_buffer;
+// else it is emptied, after the box of any failure but a cancel.
 template <typename C>
 file_dialog_answer run_file_dialog(const file_dialog_request<C>& request);

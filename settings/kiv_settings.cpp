@@ -1,8 +1,17 @@
 // Numeric settings beside the string settings that Visual Basic keeps for the
 // application "kiv", section "Settings": 8-byte REG_BINARY doubles, reached
 // by names of either width.
+#include <stdint.h>
+
 #include "common/text.h"
+// dozova.h declares the put exports with a double; they are defined below
+// with the same bytes in another form, so its declarations of them take
+// other names here.
+#define put_kiv_settings_double put_kiv_settings_double_as_declared
+#define put_kiv_settings_double_w put_kiv_settings_double_w_as_declared
 #include "exports/dozova.h"
+#undef put_kiv_settings_double
+#undef put_kiv_settings_double_w
 #include "platform/guards.h"
 #include "platform/text_calls.h"
 
@@ -52,8 +61,23 @@ double get_setting(const C* value_name, double default_value) {
     return value;
 }
 
+// The eight bytes of the value to store, as the host passed them. On x86 a
+// double argument arrives on the stack and the compiler may copy it through
+// the x87, whose load turns a signalling NaN into a quiet one, so there the
+// put exports take the same eight bytes as two integers (the same 8 bytes
+// of arguments, and dozova.h still declares a double); on x86-64 it arrives
+// in an SSE register, whose moves keep every bit.
+#if defined(_M_IX86) || defined(__i386__)
+struct stored_value {
+    uint32_t low, high;
+};
+#else
+using stored_value = double;
+#endif
+static_assert(sizeof(stored_value) == 8, "the eight bytes of a double");
+
 template <typename C>
-int put_setting(const C* value_name, double value) {
+int put_setting(const C* value_name, const stored_value& value) {
     if (!names_a_value(value_name)) return 0;
     HKEY key;
     C no_class[] = {C(0)};
@@ -73,7 +97,7 @@ extern "C" double DOZOVA_CALL get_kiv_settings_double(const char* value_name, do
     return get_setting(value_name, default_value);
 }
 
-extern "C" int DOZOVA_CALL put_kiv_settings_double(const char* value_name, double value) {
+extern "C" int DOZOVA_CALL put_kiv_settings_double(const char* value_name, stored_value value) {
     return put_setting(value_name, value);
 }
 
@@ -81,6 +105,6 @@ extern "C" double DOZOVA_CALL get_kiv_settings_double_w(const wchar_t* value_nam
     return get_setting(value_name, default_value);
 }
 
-extern "C" int DOZOVA_CALL put_kiv_settings_double_w(const wchar_t* value_name, double value) {
+extern "C" int DOZOVA_CALL put_kiv_settings_double_w(const wchar_t* value_name, stored_value value) {
     return put_setting(value_name, value);
 }

@@ -319,6 +319,37 @@ TEST_CASE("commdlg_open: what the dialog stored of the filter reaches the next c
     }
 }
 
+TEST_CASE("file dialogs: a call while another of its kind is open has a record of its own") {
+    const std::string outer_choice("C:\\Data\\outer.txt\0", 18);
+    const std::string inner_choice("C:\\Data\\inner.txt\0", 18);
+    fresh_process();
+    char outer[64], inner[64];
+    int inner_result = -1;
+    fake::dialog_answer first = picked(outer_choice, 8, 2);
+    first.during = [&] { inner_result = open(0, 0, inner, sizeof inner); };
+    fake::answer_dialogs({first, picked(inner_choice, 8, 3), fake::dialog_cancelled()});
+    CHECK_EQ(open(0, 0, outer, sizeof outer), 1);
+    CHECK_EQ(static_cast<const char*>(outer), "C:\\Data\\outer.txt");
+    CHECK_EQ(inner_result, 1);
+    CHECK_EQ(static_cast<const char*>(inner), "C:\\Data\\inner.txt");
+    char next[64];
+    open(0, 0, next, sizeof next);
+    REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 3u));
+    const fake::seen_record& held = fake::dialogs_seen()[0];
+    const fake::seen_record& own = fake::dialogs_seen()[1];
+    CHECK(held.file == outer);
+    CHECK(held.custom_filter == open_dialog<char>.custom_filter);
+    CHECK(own.file == inner);
+    CHECK(own.custom_filter == nullptr);
+    CHECK_EQ(own.filter_index, 0u);
+    CHECK_EQ(own.struct_size, short_record_size);
+    // The kept record has what the first call's dialog stored, and is free again.
+    CHECK_EQ(fake::dialogs_seen()[2].filter_index, 2u);
+    CHECK(fake::dialogs_seen()[2].custom_filter == open_dialog<char>.custom_filter);
+    CHECK_EQ(open_dialog<char>.in_use, 0);
+    CHECK(only_kept_state_held());
+}
+
 TEST_CASE("commdlg_open: the start folder: Favorites wins, then the caller's, then the current one") {
     char current[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, current);

@@ -424,6 +424,7 @@ BOOL open_file_name(call_id id, Record* r) {
     }
     dialog_answer answer = s.next_answer < s.answers.size() ? s.answers[s.next_answer++]
                                                             : dialog_cancelled();
+    if (answer.during) answer.during();
     auto written = units_of(answer.written, C());
     size_t n = written.size();
     if (sizeof(C) == 1 && n > r->nMaxFile) n = r->nMaxFile;

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,9 @@ struct dialog_answer {
     DWORD filter_index;
     DWORD extended_error;
     std::string custom_filter;
+    // Run while the dialog is open, before it answers: another call that
+    // overlaps this one, as a second thread's would.
+    std::function<void()> during = nullptr;
 };
 void answer_dialogs(const std::vector<dialog_answer>& answers);
 inline dialog_answer dialog_cancelled() { return {FALSE, "", 0, 0, 0, ""}; }

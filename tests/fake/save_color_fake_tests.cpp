@@ -143,7 +143,7 @@ TEST_CASE("commdlg_save_w: the proposed name in its own buffer, and only what fi
         const fake::seen_record& seen = fake::dialogs_seen()[0];
         CHECK(seen.wide && seen.saving);
         CHECK(seen.file != buffer);
-        CHECK_EQ(seen.file_size, r.size);
+        CHECK_EQ(seen.file_size, r.size + 32768u);  // the whole of its own buffer
         CHECK(seen.custom_filter == nullptr);
         CHECK_EQ(seen.default_extension.c_str(), "txt");
         if (r.result == 1) {

@@ -70,7 +70,7 @@ TEST_CASE("commdlg_open_w: its own record, without a custom filter, and a buffer
     CHECK(seen.custom_filter == nullptr);
     CHECK_EQ(seen.custom_filter_size, 0u);
     CHECK(seen.file != buffer);
-    CHECK_EQ(seen.file_size, 600u);
+    CHECK_EQ(seen.file_size, 600u + 32768u);  // the whole of its own buffer
     CHECK_EQ(seen.initial_dir.c_str(), "C:\\Data");
     CHECK_EQ(seen.flags, static_cast<DWORD>(OFN_EXPLORER | OFN_NOCHANGEDIR));
     CHECK(seen.rest_zero);

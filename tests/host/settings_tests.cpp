@@ -3,7 +3,9 @@
 
 #include <float.h>
 #include <math.h>
+#include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 
@@ -53,6 +55,45 @@ TEST_CASE("settings: round trips keep all 8 bytes") {
     }
 }
 
+// The eight bytes a host passes are the eight bytes stored, a signalling
+// NaN's too (a host may keep a 64-bit pattern in a double). On x86 the call
+// passes them as two integers, so that no x87 load of this program's own
+// quiets them on the way.
+TEST_CASE("settings: put stores the host's eight bytes as they are, a signalling NaN's too") {
+    const uint64_t patterns[] = {0x7ff0000000000001ull, 0xfff7ffffffffffffull, 0x7ff4000000000000ull,
+                                 0xfff0000000000001ull};
+    for (bool wide : {false, true}) {
+        for (uint64_t bits : patterns) {
+            ROW("%s, %08lx%08lx", wide ? "put_kiv_settings_double_w" : "put_kiv_settings_double",
+                static_cast<unsigned long>(bits >> 32), static_cast<unsigned long>(bits));
+#ifdef _WIN64
+            double value;
+            memcpy(&value, &bits, 8);
+            int result = wide ? dozova().put_kiv_settings_double_w(L"Pattern", value)
+                              : dozova().put_kiv_settings_double("Pattern", value);
+#else
+            using put_a = int(__stdcall*)(const char*, uint32_t, uint32_t);
+            using put_w = int(__stdcall*)(const wchar_t*, uint32_t, uint32_t);
+            const uint32_t low = static_cast<uint32_t>(bits), high = static_cast<uint32_t>(bits >> 32);
+            // Found by name, as a host that declares the bytes so would.
+            int result = wide ? reinterpret_cast<put_w>(reinterpret_cast<void*>(GetProcAddress(
+                                    dozova().module, "put_kiv_settings_double_w")))(L"Pattern", low, high)
+                              : reinterpret_cast<put_a>(reinterpret_cast<void*>(GetProcAddress(
+                                    dozova().module, "put_kiv_settings_double")))("Pattern", low, high);
+#endif
+            CHECK_EQ(result, -1);
+            HKEY key;
+            REQUIRE(RegOpenKeyExA(HKEY_CURRENT_USER, settings_key, 0, KEY_READ, &key) == ERROR_SUCCESS);
+            uint64_t stored = 0;
+            DWORD size = 8;
+            CHECK_EQ(RegQueryValueExA(key, "Pattern", nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size),
+                     ERROR_SUCCESS);
+            RegCloseKey(key);
+            CHECK_EQ(stored, bits);
+        }
+    }
+}
+
 TEST_CASE("settings: a null and an empty name are the key's unnamed value") {
     CHECK_EQ(dozova().put_kiv_settings_double(nullptr, 3.25), -1);
     CHECK_EQ(dozova().get_kiv_settings_double("", 0.0), 3.25);
@@ -82,7 +123,7 @@ TEST_CASE("settings: data other than 8 bytes reads as the default") {
     CHECK_EQ(dozova().get_kiv_settings_double("Empty", 9.5), 9.5);
 }
 
-TEST_CASE("settings: any 8-byte value reads as a double, whatever its type") {
+TEST_CASE("settings: the type is not examined: any 8 bytes the read gives are a double") {
     HKEY key;
     REQUIRE(RegCreateKeyExA(HKEY_CURRENT_USER, settings_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS);
     const double stored = -2.75;
@@ -97,6 +138,20 @@ TEST_CASE("settings: any 8-byte value reads as a double, whatever its type") {
     for (const row& r : rows) {
         ROW("%s", r.name);
         CHECK_EQ(dozova().get_kiv_settings_double(r.name, 9.5), stored);
+    }
+    // A text value's bytes are text to the system: written as UTF-16, its
+    // ANSI read gives them converted to the code page, as Windows does.
+    const row texts[] = {{"As text", REG_SZ}, {"As expandable text", REG_EXPAND_SZ}, {"As texts", REG_MULTI_SZ}};
+    REQUIRE(RegCreateKeyExA(HKEY_CURRENT_USER, settings_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS);
+    for (const row& r : texts) {
+        wchar_t name[32];
+        MultiByteToWideChar(CP_ACP, 0, r.name, -1, name, 32);
+        RegSetValueExW(key, name, 0, r.type, reinterpret_cast<const BYTE*>(&stored), sizeof stored);
+    }
+    RegCloseKey(key);
+    for (const row& r : texts) {
+        ROW("%s", r.name);
+        CHECK_EQ(dozova().get_kiv_settings_double(r.name, 9.5), 9.5);
     }
 }
 

@@ -25,6 +25,7 @@ const wchar_t* const filter = L"Text files|*.txt|All files|*.*";
 const char* const caption = "Wide test";
 const wchar_t* const wide_caption = L"Wide test";
 const int file_name_box = 0x47c;  // cmb13, in the Explorer-style dialog
+const int old_file_name_box = 0x480;  // edt1, in the old-style dialog
 
 // Japanese, Greek, an emoji (a surrogate pair), and a letter whose best-fit
 // ANSI form names another file beside it.
@@ -64,6 +65,8 @@ std::string utf8(const std::wstring& text) {
 #define CHECK_WIDE(actual, expected) CHECK_EQ(utf8(actual), utf8(expected))
 
 struct wide_visit {
+    const char* title = "Open";    // null: any
+    int name_box = file_name_box;  // old_file_name_box in the old-style dialog
     bool opened = false;
     wchar_t folder_shown[MAX_PATH] = L"";
     std::wstring typed;  // names to type and confirm; empty cancels
@@ -77,14 +80,14 @@ int open_dialog_w(wide_visit& visit, unsigned int flags, int start_in_favorites,
                   unsigned int size, wchar_t* buffer, int sort_order) {
     const wchar_t* call_caption = visit.box_caption ? visit.box_caption : wide_caption;
     person_beside person([&](person_beside& self) {
-        HWND dialog = wait_for_file_dialog("Open", 15000);
+        HWND dialog = wait_for_file_dialog(visit.title, 15000);
         if (!dialog) return false;
         visit.opened = true;
         SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(visit.folder_shown));
         if (visit.typed.empty()) {
             press_button(dialog, IDCANCEL);
         } else {
-            SetDlgItemTextW(dialog, file_name_box, visit.typed.c_str());
+            SetDlgItemTextW(dialog, visit.name_box, visit.typed.c_str());
             press_button(dialog, IDOK);
         }
         if (visit.box_caption) {
@@ -251,6 +254,36 @@ TEST_CASE("wide: a multi-selection one unit too long fails with 12291 and writes
             CHECK(visit.box.error_icon);
         }
         CHECK_WIDE(units(buffer + size, 200 - size), std::wstring(200 - size, L'G'));
+    }
+}
+
+TEST_CASE("wide: an old-style choice that does not fit, by 1, 2 or 3 units, fails with 12291") {
+    // Wine's old-style dialog cuts its one text to the size it is told and
+    // returns TRUE.
+    make_files(L"C:\\Old", {L"b.txt"});
+    const std::wstring chosen = L"C:\\Old\\b.txt";
+    const unsigned int needed = static_cast<unsigned int>(chosen.size() + 1);
+    for (unsigned int size : {needed, needed - 1, needed - 2, needed - 3}) {
+        ROW("%u units for %u", size, needed);
+        wchar_t buffer[64];
+        wmemset(buffer, L'G', 64);
+        wide_visit visit;
+        visit.title = nullptr;  // any: under Wine its W form has no title
+        visit.name_box = old_file_name_box;
+        visit.typed = L"b.txt";
+        if (size < needed) visit.box_caption = wide_caption;
+        int result = open_dialog_w(visit, OFN_ALLOWMULTISELECT, 0, L"C:\\Old", size, buffer, 2);
+        REQUIRE(visit.opened);
+        if (size == needed) {
+            CHECK_EQ(result, 1);
+            CHECK_WIDE(units(buffer, needed - 1), chosen);
+        } else {
+            CHECK_EQ(result, 0);
+            CHECK_EQ(buffer[0], L'\0');
+            REQUIRE(visit.box.found);
+            CHECK_WIDE(visit.box.wide_text, std::wstring(L"CommDlgExtendedError() returned err code 12291"));
+        }
+        CHECK_WIDE(units(buffer + size, 64 - size), std::wstring(64 - size, L'G'));
     }
 }
 
