@@ -57,8 +57,9 @@ BOOL WINAPI watched_dialog(OPENFILENAMEA* record) {
     ++dialogs;
     last_record = {record->lStructSize, record->nFilterIndex,
                    std::string(record->lpstrCustomFilter, record->nMaxCustFilter)};
-    // As a person who typed a pattern, picked the second filter and a file.
-    memcpy(record->lpstrCustomFilter, "\0*.dat\0", 7);
+    // As a person who typed a pattern, picked the second filter and a file:
+    // the dialog writes the pattern after the custom filter's label.
+    memcpy(record->lpstrCustomFilter + strlen(record->lpstrCustomFilter) + 1, "*.dat", 6);
     record->nFilterIndex = 2;
     memcpy(record->lpstrFile, "C:\\a.txt\0", 9);
     record->nFileOffset = 3;
@@ -104,10 +105,12 @@ void expect_state_from_zero(const loaded_library& lib) {
     CHECK_EQ(lib.commdlg_open(nullptr, "Load state", OFN_EXPLORER, "A|*.a|B|*.b", 0, "C:\\", sizeof file, file, 0), 1);
     CHECK_EQ(last_record.struct_size, sizeof(void*) == 8 ? 136u : 76u);
     CHECK_EQ(last_record.filter_index, 0u);
-    CHECK_EQ(last_record.custom_filter, std::string(512, '\0'));
+    std::string first_pair("*.a\0*.a\0", 8);  // the first type's pattern, named by itself
+    first_pair.resize(512, '\0');
+    CHECK_EQ(last_record.custom_filter, first_pair);
     lib.commdlg_open(nullptr, "Load state", OFN_EXPLORER, "A|*.a|B|*.b", 0, "C:\\", sizeof file, file, 0);
     CHECK_EQ(last_record.filter_index, 2u);  // what the first dialog stored
-    CHECK_EQ(last_record.custom_filter.substr(0, 8), std::string("\0*.dat\0\0", 8));
+    CHECK_EQ(last_record.custom_filter.substr(0, 13), std::string("*.dat\0*.dat\0\0", 13));
     CHECK_EQ(dialogs, 2);
 }
 
