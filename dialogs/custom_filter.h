@@ -30,10 +30,10 @@ size_t pattern_of(const C* pair, size_t* length) {
 }
 
 // pair becomes "pattern\0pattern\0", then NULs to its end, from the n units
-// at pair + at, which may lie inside pair after the place they go to.
+// of pattern, which may lie inside pair after the place they go to.
 template <typename C>
-void label_with_pattern(C* pair, size_t at, size_t n) {
-    for (size_t i = 0; i < n; ++i) pair[i] = pair[at + i];
+void label_with_pattern(C* pair, const C* pattern, size_t n) {
+    for (size_t i = 0; i < n; ++i) pair[i] = pattern[i];
     pair[n] = C(0);
     for (size_t i = 0; i < n; ++i) pair[n + 1 + i] = pair[i];
     for (size_t i = 2 * n + 1; i < custom_filter_size; ++i) pair[i] = C(0);
@@ -50,7 +50,7 @@ template <typename C>
 bool complete_custom_filter(C* pair, const C* filter_list) {
     size_t n = 0;
     if (size_t at = custom_filter_detail::pattern_of(pair, &n)) {
-        if (2 * n + 2 <= custom_filter_size) custom_filter_detail::label_with_pattern(pair, at, n);
+        if (2 * n + 2 <= custom_filter_size) custom_filter_detail::label_with_pattern(pair, pair + at, n);
         return true;
     }
     const size_t label = text_length(filter_list);
@@ -58,7 +58,6 @@ bool complete_custom_filter(C* pair, const C* filter_list) {
     const C* pattern = filter_list + label + 1;
     n = text_length(pattern);
     if (n == 0 || 2 * n + 2 > custom_filter_size) return false;
-    for (size_t i = 0; i <= n; ++i) pair[i] = pattern[i];
-    custom_filter_detail::label_with_pattern(pair, 0, n);
+    custom_filter_detail::label_with_pattern(pair, pattern, n);
     return true;
 }

@@ -85,6 +85,25 @@ TEST_CASE("favorites_path: looked up once, then copied from the cache without th
     CHECK(fake::boxes().empty());
 }
 
+TEST_CASE("favorites_path: two lookups at once keep the copy stored first, and nothing else") {
+    fresh_process();
+    fake::set_shell_path("C:\\outer");
+    char outer[MAX_PATH], inner[MAX_PATH];
+    int inner_result = -1;
+    // The second lookup starts and ends while the first one's path is converted.
+    fake::during_next_path_conversion([&] {
+        fake::set_shell_path("C:\\inner");
+        inner_result = favorites_path(owner(), caption, inner);
+        fake::set_shell_path("C:\\outer");
+    });
+    CHECK_EQ(favorites_path(owner(), caption, outer), 1);
+    CHECK_EQ(inner_result, 1);
+    CHECK_EQ(static_cast<const char*>(inner), "C:\\inner");
+    CHECK_EQ(static_cast<const char*>(outer), "C:\\inner");
+    CHECK_EQ(kept_blocks(), 1);
+    CHECK(only_kept_state_held());
+}
+
 TEST_CASE("favorites_path: a path of 259 characters is kept and copied whole") {
     fresh_process();
     std::string longest = "C:\\" + std::string(256, 'f');

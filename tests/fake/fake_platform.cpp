@@ -46,6 +46,7 @@ struct state {
     std::string picked_folder = "C:\\picked";
     HRESULT picker_show_status = S_OK;
     std::vector<call_made> calls;
+    std::function<void()> during_path_conversion;
 };
 
 state& now() {
@@ -196,6 +197,7 @@ void answer_choosers(const std::vector<chooser_answer>& answers) {
     now().next_chooser_answer = 0;
 }
 void set_shell_path(const std::string& path) { now().shell_path = path; }
+void during_next_path_conversion(std::function<void()> action) { now().during_path_conversion = std::move(action); }
 void set_path_conversion_error(DWORD error) { now().path_conversion_error = error; }
 void set_ole_status(HRESULT status) { now().ole_status = status; }
 void set_browser_cancels(bool cancels) { now().browser_cancels = cancels; }
@@ -444,6 +446,11 @@ BOOL path_from_item_list(call_id id, LPCITEMIDLIST item_list, C* path) {
     if (failing(id, {{"item_list", pointer(item_list)}})) {
         ::SetLastError(now().path_conversion_error);
         return FALSE;
+    }
+    if (now().during_path_conversion) {
+        std::function<void()> action = std::move(now().during_path_conversion);
+        now().during_path_conversion = nullptr;
+        action();
     }
     auto text = units_of(now().shell_path, C());
     memcpy(path, text.c_str(), (text.size() + 1) * sizeof(C));

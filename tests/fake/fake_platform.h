@@ -177,6 +177,9 @@ void answer_choosers(const std::vector<chooser_answer>& answers);  // after them
 // (only a success status counts as an initialisation held), the browser's
 // answer.
 void set_shell_path(const std::string& path);  // UTF-8 for the W calls
+// Run once, inside the next path conversion: another lookup that overlaps
+// it, as a second thread's would.
+void during_next_path_conversion(std::function<void()> action);
 void set_path_conversion_error(DWORD error);
 void set_ole_status(HRESULT status);
 void set_browser_cancels(bool cancels);
