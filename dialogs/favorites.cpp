@@ -1,6 +1,7 @@
 #include "dialogs/favorites.h"
 
 #include "common/text.h"
+#include "dialogs/item_list_path.h"
 #include "errors/error_boxes.h"
 #include "exports/dozova.h"
 #include "platform/guards.h"
@@ -26,8 +27,9 @@ bool look_up_favorites(HWND owner, const C* caption) {
     }
 
     C lookup[MAX_PATH];
-    if (!text_calls<C>::SHGetPathFromIDList(item_list.list, lookup)) {
-        show_error_box(owner, caption, 0);
+    DWORD code = path_of_item_list(item_list.list, lookup);
+    if (code != ERROR_SUCCESS) {
+        show_error_box(owner, caption, code);
         return false;
     }
     C* copy = static_cast<C*>(platform::heap_alloc((text_length(lookup) + 1) * sizeof(C)));

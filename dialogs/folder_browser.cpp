@@ -1,4 +1,5 @@
 #include "common/text.h"
+#include "dialogs/item_list_path.h"
 #include "errors/error_boxes.h"
 #include "exports/dozova.h"
 #include "platform/guards.h"
@@ -37,9 +38,10 @@ int browse_folder_in(HWND owner, const C* caption, C* path) {
     if (chosen == nullptr) return 0;
     allocator_item_list_guard chosen_guard{allocator, chosen};
 
-    if (!text_calls<C>::SHGetPathFromIDList(chosen, path)) {
-        // A virtual folder such as the control panel has no file-system path.
-        show_error_box(owner, caption, 0);
+    // A virtual folder such as the control panel has no file-system path.
+    DWORD code = path_of_item_list(chosen, path);
+    if (code != ERROR_SUCCESS) {
+        show_error_box(owner, caption, code);
         return 0;
     }
     if (is_cut_path(path)) {

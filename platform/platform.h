@@ -23,6 +23,7 @@ DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD message_id, DWORD langua
                      LPWSTR buffer, DWORD size, va_list* arguments);
 HLOCAL LocalFree(HLOCAL memory);
 DWORD GetLastError();
+void SetLastError(DWORD code);
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer);
 HANDLE FindFirstFileA(LPCSTR path, WIN32_FIND_DATAA* data);

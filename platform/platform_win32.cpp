@@ -26,6 +26,7 @@ DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD message_id, DWORD langua
 }
 HLOCAL LocalFree(HLOCAL memory) { return ::LocalFree(memory); }
 DWORD GetLastError() { return ::GetLastError(); }
+void SetLastError(DWORD code) { ::SetLastError(code); }
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) { return ::GetCurrentDirectoryA(size, buffer); }
 HANDLE FindFirstFileA(LPCSTR path, WIN32_FIND_DATAA* data) { return ::FindFirstFileA(path, data); }
 DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer) { return ::GetCurrentDirectoryW(size, buffer); }

@@ -151,15 +151,29 @@ TEST_CASE("favorites_path: each failure shows its box, holds nothing, and is ret
     }
 }
 
-TEST_CASE("favorites_path: the last error of a failed conversion is the box's text") {
-    for (DWORD error : {static_cast<DWORD>(ERROR_ACCESS_DENIED), static_cast<DWORD>(ERROR_INVALID_DATA)}) {
-        ROW("last error %lu", error);
-        fresh_process();
-        fake::set_path_conversion_error(error);
-        fake::fail(fake::SHGetPathFromIDListA);
-        char path[MAX_PATH];
-        CHECK_EQ(favorites_path(owner(), caption, path), 0);
-        one_box_with(system_text(error));
+TEST_CASE("favorites_path and browse_folder: a failed conversion's own last error is the box's text") {
+    // One that sets none (Wine's, for a folder without a file-system path)
+    // must not show what an earlier call left.
+    struct row {
+        DWORD set_by_conversion;
+        DWORD shown;
+    };
+    const row rows[] = {
+        {ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED},
+        {ERROR_INVALID_DATA, ERROR_INVALID_DATA},
+        {ERROR_SUCCESS, ERROR_PATH_NOT_FOUND},
+    };
+    for (bool browse : {false, true}) {
+        for (const row& r : rows) {
+            ROW("%s, last error %lu", browse ? "browse_folder" : "favorites_path", r.set_by_conversion);
+            fresh_process();
+            fake::set_path_conversion_error(r.set_by_conversion);
+            fake::fail(fake::SHGetPathFromIDListA);
+            char path[MAX_PATH];
+            ::SetLastError(ERROR_SHARING_VIOLATION);
+            CHECK_EQ(browse ? browse_folder(owner(), caption, path) : favorites_path(owner(), caption, path), 0);
+            one_box_with(system_text(r.shown));
+        }
     }
 }
 

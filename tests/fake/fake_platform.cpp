@@ -444,7 +444,8 @@ template <typename C>
 BOOL path_from_item_list(call_id id, LPCITEMIDLIST item_list, C* path) {
     if (!item_lists.count(const_cast<ITEMIDLIST*>(item_list))) misused("path of an unknown item list");
     if (failing(id, {{"item_list", pointer(item_list)}})) {
-        ::SetLastError(now().path_conversion_error);
+        // Wine's shell sets none for a folder without a file-system path.
+        if (now().path_conversion_error != ERROR_SUCCESS) ::SetLastError(now().path_conversion_error);
         return FALSE;
     }
     if (now().during_path_conversion) {
@@ -539,6 +540,11 @@ HLOCAL LocalFree(HLOCAL memory) {
 DWORD GetLastError() {
     failing(fake::GetLastError);
     return ::GetLastError();
+}
+
+void SetLastError(DWORD code) {
+    failing(fake::SetLastError, {{"code", number(code)}});
+    ::SetLastError(code);
 }
 
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {

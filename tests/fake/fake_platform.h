@@ -17,7 +17,8 @@ namespace fake {
     X(heap_alloc, true) X(heap_zero_alloc, true) X(heap_grow, true) X(heap_free, false)  \
     X(MessageBoxA, true) X(MessageBoxW, true)                                            \
     X(FormatMessageA, true) X(FormatMessageW, true) X(LocalFree, false)                  \
-    X(GetLastError, false) X(GetCurrentDirectoryA, true) X(GetCurrentDirectoryW, true)   \
+    X(GetLastError, false) X(SetLastError, false) X(GetCurrentDirectoryA, true)            \
+    X(GetCurrentDirectoryW, true)                                                        \
     X(FindFirstFileA, true) X(FindFirstFileW, true) X(FindClose, false)                  \
     X(FileTimeToLocalFileTime, true) X(FileTimeToSystemTime, true)                       \
     X(GetFullPathNameA, true) X(GetFullPathNameW, true)                                  \

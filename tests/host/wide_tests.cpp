@@ -406,35 +406,65 @@ TEST_CASE("wide desktop: the folder browser gives a folder outside the code page
     CHECK_WIDE(path, std::wstring(katakana_folder));
 }
 
-TEST_CASE("wide deep desktop: a chosen folder past 259 units fails in both widths, as on Windows") {
-    // Wine cuts such a path to 259 units and reports success. The folder is
-    // reached through the desktop's own folder in the browser's tree, whose
-    // items Wine lists only inside folders of fewer than 260 units. The
-    // desktop is moved into the prefix first: Wine's own is the user's home
-    // folder on the machine.
+TEST_CASE("wide deep desktop: a chosen folder of 259 units comes back whole; past it, or with no path, a box says why") {
+    // Wine cuts a path past 259 units to 259 and reports success. Such a
+    // folder is reached through the desktop's own folder in the browser's
+    // tree, whose items Wine lists only inside folders of fewer than 260
+    // units. The desktop is moved into the prefix first: Wine's own is the
+    // user's home folder on the machine.
     const std::wstring desktop = L"C:\\DeepDesktop";
     CreateDirectoryW(desktop.c_str(), nullptr);
     set_shell_folder(L"Desktop", desktop);
-    std::wstring folder = desktop;
-    std::vector<std::wstring> names;
-    for (int i = 0; i < 5; ++i) {
-        names.push_back(std::wstring(50, static_cast<wchar_t>(L'k' + i)));
-        folder += L"\\" + names.back();
-    }
-    make_folders(folder);
-    REQUIRE(folder.size() >= MAX_PATH);
-    for (bool wide : {true, false}) {
-        ROW("%s", wide ? "browse_folder_w" : "browse_folder");
-        wchar_t wide_path[MAX_PATH];
-        char path[MAX_PATH];
-        wmemset(wide_path, L'G', MAX_PATH);
-        memset(path, 'G', MAX_PATH);
-        message_box_seen box{};
-        CHECK_EQ(browse_desktop(wide, wide_path, path, &box, names), 0);
-        CHECK(wide ? wide_path[0] == L'\0' : path[0] == '\0');
-        REQUIRE(box.found);
-        CHECK(box.error_icon);
-        CHECK_WIDE(box.wide_text, wide_system_text(ERROR_FILENAME_EXCED_RANGE));
+    std::vector<std::wstring> longest;
+    for (int i = 0; i < 4; ++i) longest.push_back(std::wstring(50, static_cast<wchar_t>(L'k' + i)));
+    std::vector<std::wstring> past = longest, fitting = longest;
+    past.push_back(std::wstring(50, L'o'));
+    fitting.push_back(std::wstring(40, L'p'));
+    auto path_of = [&](const std::vector<std::wstring>& names) {
+        std::wstring path = desktop;
+        for (const std::wstring& name : names) path += L"\\" + name;
+        return path;
+    };
+    make_folders(path_of(past));
+    make_folders(path_of(fitting));
+    REQUIRE(CHECK_EQ(path_of(fitting).size(), static_cast<size_t>(MAX_PATH - 1)));
+    REQUIRE(path_of(past).size() >= MAX_PATH);
+    struct row {
+        const char* name;
+        std::vector<std::wstring> names;
+        DWORD box_code;  // 0: the folder's path comes back
+    };
+    // The browser leaves "Access denied." as the thread's last error, and the
+    // shell sets none for a folder without a path.
+    const row rows[] = {
+        {"259 units", fitting, 0},
+        {"past 259 units", past, ERROR_FILENAME_EXCED_RANGE},
+        {"the control panel", {L"My Computer", L"Control Panel"}, ERROR_PATH_NOT_FOUND},
+    };
+    for (const row& r : rows) {
+        for (bool wide : {true, false}) {
+            ROW("%s, %s", r.name, wide ? "browse_folder_w" : "browse_folder");
+            wchar_t wide_path[MAX_PATH];
+            char path[MAX_PATH];
+            wmemset(wide_path, L'G', MAX_PATH);
+            memset(path, 'G', MAX_PATH);
+            message_box_seen box{};
+            int result = browse_desktop(wide, wide_path, path, &box, r.names);
+            if (r.box_code == 0) {
+                CHECK_EQ(result, 1);
+                CHECK(!box.found);
+                const std::wstring chosen = path_of(r.names);
+                if (wide) CHECK_WIDE(wide_path, chosen);
+                else CHECK_EQ(std::string(path), std::string(chosen.begin(), chosen.end()));
+                continue;
+            }
+            CHECK_EQ(result, 0);
+            // The cut path is not left behind.
+            if (r.box_code == ERROR_FILENAME_EXCED_RANGE) CHECK(wide ? wide_path[0] == L'\0' : path[0] == '\0');
+            REQUIRE(box.found);
+            CHECK(box.error_icon);
+            CHECK_WIDE(box.wide_text, wide_system_text(r.box_code));
+        }
     }
 }
 
