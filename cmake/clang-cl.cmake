@@ -1,4 +1,4 @@
-# What both MSVC-style builds share; the toolchain files of each target set
+# What the MSVC-style builds share; the toolchain files of each target set
 # triple and CMAKE_SYSTEM_PROCESSOR, then include this. On Windows it is
 # Visual Studio's cl and link, from a developer prompt of the target's
 # bitness; elsewhere clang-cl and lld-link, with which mingw-w64's
@@ -18,12 +18,21 @@ find_program(CMAKE_LINKER NAMES lld-link lld-link-14 REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES llvm-rc llvm-rc-14 REQUIRED)
 find_program(CMAKE_MT NAMES llvm-mt llvm-mt-14 REQUIRED)
 find_program(CMAKE_AR NAMES llvm-lib llvm-lib-14 REQUIRED)
+# ARM64 has no mingw-w64 of its own here: the x86-64 headers serve it, as
+# they are written for every architecture, and the x86-64 import libraries
+# give the system DLLs' names.
 if(triple STREQUAL "i686-pc-windows-msvc")
   set(mingw_triple i686-w64-mingw32)
   set(architecture -D_X86_=1)
+  set(sdk_machine i386)
+elseif(triple STREQUAL "aarch64-pc-windows-msvc")
+  set(mingw_triple x86_64-w64-mingw32)
+  set(architecture -D_ARM64_=1)
+  set(sdk_machine arm64)
 else()
   set(mingw_triple x86_64-w64-mingw32)
   set(architecture -D_AMD64_=1)
+  set(sdk_machine i386:x86-64)
 endif()
 # mingw-w64's headers in MSVC mode want the macros the SDK's windows.h would
 # define and the GNU extensions they are written with. Their Windows 7 shell

@@ -1,15 +1,14 @@
 # The Windows SDK's import libraries for the system DLLs the library and its
 # tools link, made from mingw-w64's: each import it names (__imp__Name@8 on
 # x86, __imp_Name on x86-64) into an export list, which llvm-dlltool makes an
-# MSVC-style import library. They go into the build folder, and
-# CMAKE_<LANG>_STANDARD_LIBRARIES names them.
+# MSVC-style import library for sdk_machine (ARM64's from x86-64's names).
+# They go into the build folder, and CMAKE_<LANG>_STANDARD_LIBRARIES names
+# them.
 find_program(llvm_nm NAMES llvm-nm llvm-nm-14 REQUIRED)
 find_program(llvm_dlltool NAMES llvm-dlltool llvm-dlltool-14 REQUIRED)
 if(mingw_triple STREQUAL "i686-w64-mingw32")
-  set(sdk_machine i386)
   set(import_prefix "__imp__")
 else()
-  set(sdk_machine i386:x86-64)
   set(import_prefix "__imp_")
 endif()
 set(sdk_folder ${CMAKE_BINARY_DIR}/sdk-libraries)

@@ -1,14 +1,15 @@
-# The release archives, made from the two build folders' install rules:
-#   cmake -DBUILD32=<build/windows> -DBUILD64=<build/windows64> -DOUT=<folder> -P cmake/package.cmake
-# writes dozova-<version>-win32.zip, dozova-<version>-win64.zip and SHA256SUMS
-# into OUT, with zip. Each archive holds one folder of its name, laid out as
+# The release archives, made from the three build folders' install rules:
+#   cmake -DBUILD32=<build/windows> -DBUILD64=<build/windows64> -DBUILDARM64=<build/msvc-arm64>
+#         -DOUT=<folder> -P cmake/package.cmake
+# writes dozova-<version>-win32.zip, dozova-<version>-win64.zip,
+# dozova-<version>-winarm64.zip and SHA256SUMS into OUT, with zip. Each archive holds one folder of its name, laid out as
 # the install rules lay it out. The same files give the same bytes: every
 # entry has the release's date from CHANGELOG.md, the same permissions and a
 # fixed order.
 cmake_minimum_required(VERSION 3.21)
 get_filename_component(source_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
-foreach(required BUILD32 BUILD64 OUT)
+foreach(required BUILD32 BUILD64 BUILDARM64 OUT)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "package.cmake needs -D${required}=<folder>")
   endif()
@@ -26,12 +27,14 @@ set(release_date ${CMAKE_MATCH_1})
 set(stage ${OUT}/package-stage)
 file(REMOVE_RECURSE ${stage})
 set(sums "")
-foreach(platform win32 win64)
+foreach(platform win32 win64 winarm64)
   set(name dozova-${dozova_version_text}-${platform})
   if(platform STREQUAL "win32")
     set(build ${BUILD32})
-  else()
+  elseif(platform STREQUAL "win64")
     set(build ${BUILD64})
+  else()
+    set(build ${BUILDARM64})
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --prefix ${stage}/${name}
     OUTPUT_QUIET RESULT_VARIABLE status)
@@ -77,4 +80,5 @@ foreach(platform win32 win64)
 endforeach()
 file(REMOVE_RECURSE ${stage})
 file(WRITE ${OUT}/SHA256SUMS "${sums}")
-message(STATUS "${OUT}: dozova-${dozova_version_text}-win32.zip, dozova-${dozova_version_text}-win64.zip, SHA256SUMS")
+message(STATUS "${OUT}: dozova-${dozova_version_text}-win32.zip, dozova-${dozova_version_text}-win64.zip, "
+  "dozova-${dozova_version_text}-winarm64.zip, SHA256SUMS")

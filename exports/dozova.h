@@ -28,6 +28,15 @@ extern "C" {
 #define DOZOVA_API __declspec(dllimport)
 #endif
 
+/* The archive's pkg-config file names the machine its DLL is for. */
+#if defined(DOZOVA_PACKAGE_X86) && !(defined(_M_IX86) || defined(__i386__))
+#error "dozova: this is the win32 archive, for 32-bit (x86) hosts; a 64-bit host takes win64 or winarm64"
+#elif defined(DOZOVA_PACKAGE_x64) && !(defined(_M_X64) || defined(__x86_64__))
+#error "dozova: this is the win64 archive, for x86-64 (and ARM64EC) hosts; an ARM64 host takes winarm64"
+#elif defined(DOZOVA_PACKAGE_ARM64) && !(defined(_M_ARM64) || defined(__aarch64__))
+#error "dozova: this is the winarm64 archive, for ARM64 hosts; an x86-64 host takes win64"
+#endif
+
 /* On x86 every export is __stdcall: the export removes its arguments. x86-64
    has one calling convention, and the macro is empty. */
 #if defined(_M_IX86) || defined(__i386__)

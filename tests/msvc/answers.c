@@ -238,6 +238,35 @@ static void favorites(void) {
     text("\n");
 }
 
+/* Appends the ASCII text t to the units at *end. */
+static void append(unit** end, const char* t) {
+    while (*t) *(*end)++ = (unit)*t++;
+    **end = 0;
+}
+
+/* Paths past MAX_PATH units: C:\windows with 150 "\." components, alone and
+   before "\win.ini", and a name of 300 units in it, which is not there. */
+static void long_probes(wide_path_fn directory, wide_path_fn file) {
+    static unit path[400];
+    static const char* const names[] = {"C:\\windows + 150 \\.", "... + \\win.ini", "C:\\windows\\ + 300 x"};
+    unit* end;
+    int i, n;
+    for (i = 0; i < 3; ++i) {
+        end = path;
+        append(&end, i == 2 ? "C:\\windows\\" : "C:\\windows");
+        for (n = 0; n < (i == 2 ? 300 : 150); ++n) append(&end, i == 2 ? "x" : "\\.");
+        if (i == 1) append(&end, "\\win.ini");
+        text("probe_w ");
+        text(names[i]);
+        text(" (");
+        number((long)(end - path));
+        text(" units): ");
+        number(directory(path));
+        number(file(path));
+        text("\n");
+    }
+}
+
 /* The same cases through the UTF-16 companions, with names outside every
    ANSI code page; texts printed as their units in hex. */
 static void wide_answers(void) {
@@ -264,6 +293,7 @@ static void wide_answers(void) {
         number(file(paths[i]));
         text("\n");
     }
+    long_probes(directory, file);
     for (i = 0; i < 4; ++i) {
         static const int sizes[] = {0, 1, 2, 8};
         fill((char*)buffer, 16, 'G');
