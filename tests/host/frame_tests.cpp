@@ -310,7 +310,7 @@ TEST_CASE("pe: imports only the six system DLLs, and only the calls the library 
     const std::vector<std::pair<std::string, std::set<std::string>>> allowed = {
         {"USER32.DLL", {"MessageBoxA", "MessageBoxW"}},
         {"KERNEL32.DLL",
-         {"FormatMessageA", "FormatMessageW", "LocalFree", "GetLastError", "GetCurrentDirectoryA",
+         {"FormatMessageA", "FormatMessageW", "LocalFree", "GetLastError", "SetLastError", "GetCurrentDirectoryA",
           "GetCurrentDirectoryW", "FindFirstFileA", "FindFirstFileW", "FindClose", "FileTimeToLocalFileTime",
           "FileTimeToSystemTime", "GetFullPathNameA", "GetFullPathNameW", "GetDriveTypeA", "GetDriveTypeW",
           "GetLocaleInfoA", "GetLocaleInfoW", "MultiByteToWideChar", "WideCharToMultiByte", "GetProcessHeap",
