@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "dialog_search.h"
 #include "dozova.h"
 
 static const char caption[] = "dozova dialogs";
@@ -37,44 +38,7 @@ typedef struct {
     char box_text[512];
 } visit;
 
-typedef struct {
-    DWORD process;
-    HWND found;
-} search;
-
-static BOOL CALLBACK match_dialog(HWND window, LPARAM parameter) {
-    search* s = (search*)parameter;
-    DWORD process = 0;
-    char name[32];
-    GetWindowThreadProcessId(window, &process);
-    if (process != s->process || !IsWindowVisible(window)) return TRUE;
-    GetClassNameA(window, name, sizeof name);
-    if (strcmp(name, "#32770") != 0) return TRUE;
-    s->found = window;
-    return FALSE;
-}
-
-/* The first visible dialog of this process for which ready holds, within 20 s. */
-static HWND wait_for_dialog(int (*ready)(HWND)) {
-    int waited;
-    for (waited = 0; waited < 20000; waited += 50) {
-        search s = {GetCurrentProcessId(), NULL};
-        DWORD_PTR answer;
-        EnumWindows(match_dialog, (LPARAM)&s);
-        if (s.found && ready(s.found) &&
-            SendMessageTimeoutA(s.found, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer))
-            return s.found;
-        Sleep(50);
-    }
-    return NULL;
-}
-
-enum { file_name_box = 0x47c, folder_view = 0x461, picker_name_box = 1152, box_text = 0xFFFF };
-
-static int file_dialog_ready(HWND dialog) {
-    HWND view = GetDlgItem(dialog, folder_view);
-    return GetDlgItem(dialog, file_name_box) && view && FindWindowExA(view, NULL, "SysListView32", NULL);
-}
+enum { picker_name_box = 1152, box_text = 0xFFFF };
 
 static int picker_ready(HWND dialog) {
     char name[16] = "";
@@ -91,7 +55,7 @@ static int message_box_ready(HWND dialog) {
 
 static DWORD WINAPI person(void* parameter) {
     visit* v = (visit*)parameter;
-    HWND dialog = wait_for_dialog(v->picker ? picker_ready : file_dialog_ready);
+    HWND dialog = wait_for_dialog(0, v->picker ? picker_ready : file_dialog_ready, 20000);
     if (!dialog) return 1;
     v->opened = 1;
     if (v->typed) {
@@ -104,7 +68,7 @@ static DWORD WINAPI person(void* parameter) {
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     }
     if (v->answer_box == 1) {
-        HWND box = wait_for_dialog(message_box_ready);
+        HWND box = wait_for_dialog(0, message_box_ready, 20000);
         if (!box) return 1;
         GetDlgItemTextA(box, box_text, v->box_text, sizeof v->box_text);
         PostMessageA(box, WM_COMMAND, IDOK, 0);

@@ -9,9 +9,10 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "dialog_search.h"
 #include "dozova.h"
 
-enum { kinds = 3, rounds = 2, file_name_box = 0x47c, folder_view = 0x461 };
+enum { kinds = 3, rounds = 2 };
 static const char* const kind_names[kinds] = {"commdlg_save_w", "commdlg_open_w", "commdlg_save"};
 
 typedef struct {
@@ -31,38 +32,6 @@ static DWORD WINAPI make_call(void* parameter) {
     else
         c->result = commdlg_save(NULL, "at once", flags, "All|*.*", 0, "C:\\dozova-at-once", NULL, 300, c->ansi);
     return 0;
-}
-
-typedef struct {
-    DWORD thread;
-    HWND found;
-} search;
-
-static BOOL CALLBACK match_dialog(HWND window, LPARAM parameter) {
-    search* s = (search*)parameter;
-    char name[32];
-    HWND view;
-    if (GetWindowThreadProcessId(window, NULL) != s->thread || !IsWindowVisible(window)) return TRUE;
-    GetClassNameA(window, name, sizeof name);
-    view = GetDlgItem(window, folder_view);
-    if (strcmp(name, "#32770") != 0 || !GetDlgItem(window, file_name_box) || !view ||
-        !FindWindowExA(view, NULL, "SysListView32", NULL))
-        return TRUE;
-    s->found = window;
-    return FALSE;
-}
-
-/* The ready file dialog of the given thread, within 20 s. */
-static HWND wait_for_dialog_of(DWORD thread) {
-    int waited;
-    for (waited = 0; waited < 20000; waited += 50) {
-        search s = {thread, NULL};
-        DWORD_PTR answer;
-        EnumWindows(match_dialog, (LPARAM)&s);
-        if (s.found && SendMessageTimeoutA(s.found, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer)) return s.found;
-        Sleep(50);
-    }
-    return NULL;
 }
 
 int main(void) {
@@ -88,7 +57,7 @@ int main(void) {
             for (side = 0; side < 2; ++side) {
                 calls[side].kind = kind;
                 threads[side] = CreateThread(NULL, 0, make_call, &calls[side], 0, &ids[side]);
-                dialogs[side] = wait_for_dialog_of(ids[side]);
+                dialogs[side] = wait_for_dialog(ids[side], file_dialog_ready, 20000);
                 ok = ok && dialogs[side] != NULL;
             }
             for (side = 0; side < 2 && ok; ++side) {
