@@ -64,10 +64,9 @@ DOZOVA_API int DOZOVA_CALL favorites_path(HWND owner, const char* caption, char*
    fit is such a failure (error 12291). The one
    exception: when memory runs out while sorting, 0 with the dialog's choice
    left unsorted in file_buffer. */
-DOZOVA_API int DOZOVA_CALL commdlg_open(HWND owner, const char* caption, unsigned int flags,
-                                        const char* filter, int start_in_favorites,
-                                        const char* initial_dir, unsigned int file_buffer_size,
-                                        char* file_buffer, int sort_order);
+DOZOVA_API int DOZOVA_CALL commdlg_open(HWND owner, const char* caption, unsigned int flags, const char* filter,
+                                        int start_in_favorites, const char* initial_dir,
+                                        unsigned int file_buffer_size, char* file_buffer, int sort_order);
 
 /* The folder browser; the chosen path into path (260 bytes). 1, or 0 on cancel
    or after an error box. */
@@ -117,9 +116,8 @@ DOZOVA_API int DOZOVA_CALL put_kiv_settings_double(const char* value_name, doubl
      16,383 units. */
 DOZOVA_API int DOZOVA_CALL browse_folder_w(HWND owner, const WCHAR* caption, WCHAR* path);
 DOZOVA_API int DOZOVA_CALL commdlg_open_w(HWND owner, const WCHAR* caption, unsigned int flags,
-                                          const WCHAR* filter, int start_in_favorites,
-                                          const WCHAR* initial_dir, unsigned int file_buffer_size,
-                                          WCHAR* file_buffer, int sort_order);
+                                          const WCHAR* filter, int start_in_favorites, const WCHAR* initial_dir,
+                                          unsigned int file_buffer_size, WCHAR* file_buffer, int sort_order);
 DOZOVA_API int DOZOVA_CALL decimal_pt_w(WCHAR* buffer, int buffer_size);
 DOZOVA_API int DOZOVA_CALL favorites_path_w(HWND owner, const WCHAR* caption, WCHAR* path);
 DOZOVA_API double DOZOVA_CALL get_kiv_settings_double_w(const WCHAR* value_name, double default_value);
@@ -158,8 +156,8 @@ DOZOVA_API int DOZOVA_CALL choose_color(HWND owner, const char* caption, unsigne
    after the error box. A null path or a path_size of 0: 0, no dialog. */
 DOZOVA_API int DOZOVA_CALL pick_folder(HWND owner, const char* caption, const char* start_folder, char* path,
                                        unsigned int path_size);
-DOZOVA_API int DOZOVA_CALL pick_folder_w(HWND owner, const WCHAR* caption, const WCHAR* start_folder, WCHAR* path,
-                                         unsigned int path_size);
+DOZOVA_API int DOZOVA_CALL pick_folder_w(HWND owner, const WCHAR* caption, const WCHAR* start_folder,
+                                         WCHAR* path, unsigned int path_size);
 
 /* The exports as pointers, for hosts that load the DLL at run time. Cast
    GetProcAddress's answer through void (*)(void), the generic function
@@ -168,9 +166,8 @@ DOZOVA_API int DOZOVA_CALL pick_folder_w(HWND owner, const WCHAR* caption, const
 typedef int(DOZOVA_CALL* dozova_version_fn)(char* buffer, int buffer_size);
 typedef int(DOZOVA_CALL* favorites_path_fn)(HWND owner, const char* caption, char* path);
 typedef int(DOZOVA_CALL* commdlg_open_fn)(HWND owner, const char* caption, unsigned int flags,
-                                          const char* filter, int start_in_favorites,
-                                          const char* initial_dir, unsigned int file_buffer_size,
-                                          char* file_buffer, int sort_order);
+                                          const char* filter, int start_in_favorites, const char* initial_dir,
+                                          unsigned int file_buffer_size, char* file_buffer, int sort_order);
 typedef int(DOZOVA_CALL* browse_folder_fn)(HWND owner, const char* caption, char* path);
 typedef int(DOZOVA_CALL* is_a_directory_fn)(char* path);
 typedef int(DOZOVA_CALL* is_a_file_fn)(const char* path);
@@ -193,17 +190,17 @@ typedef int(DOZOVA_CALL* is_a_file_w_fn)(const WCHAR* path);
 typedef int(DOZOVA_CALL* put_kiv_settings_double_w_fn)(const WCHAR* value_name, double value);
 typedef int(DOZOVA_CALL* pick_folder_fn)(HWND owner, const char* caption, const char* start_folder, char* path,
                                          unsigned int path_size);
-typedef int(DOZOVA_CALL* pick_folder_w_fn)(HWND owner, const WCHAR* caption, const WCHAR* start_folder, WCHAR* path,
-                                           unsigned int path_size);
+typedef int(DOZOVA_CALL* pick_folder_w_fn)(HWND owner, const WCHAR* caption, const WCHAR* start_folder,
+                                           WCHAR* path, unsigned int path_size);
 typedef int(DOZOVA_CALL* choose_color_fn)(HWND owner, const char* caption, unsigned int flags, COLORREF* color);
-typedef int(DOZOVA_CALL* commdlg_save_fn)(HWND owner, const char* caption, unsigned int flags, const char* filter,
-                                          int start_in_favorites, const char* initial_dir,
+typedef int(DOZOVA_CALL* commdlg_save_fn)(HWND owner, const char* caption, unsigned int flags,
+                                          const char* filter, int start_in_favorites, const char* initial_dir,
                                           const char* default_extension, unsigned int file_buffer_size,
                                           char* file_buffer);
 typedef int(DOZOVA_CALL* commdlg_save_w_fn)(HWND owner, const WCHAR* caption, unsigned int flags,
-                                            const WCHAR* filter, int start_in_favorites, const WCHAR* initial_dir,
-                                            const WCHAR* default_extension, unsigned int file_buffer_size,
-                                            WCHAR* file_buffer);
+                                            const WCHAR* filter, int start_in_favorites,
+                                            const WCHAR* initial_dir, const WCHAR* default_extension,
+                                            unsigned int file_buffer_size, WCHAR* file_buffer);
 
 #ifdef __cplusplus
 }

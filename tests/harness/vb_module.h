@@ -3,13 +3,10 @@
 #pragma once
 #include <ctype.h>
 
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "value_kinds.h"
 
 inline std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
@@ -117,78 +114,6 @@ inline std::vector<std::string> compiled_lines(const std::string& module, const 
     }
     if (!levels.empty()) *understood = false;
     return lines;
-}
-
-// One parameter or result as VB passes it to the DLL.
-struct vb_value {
-    value_kind kind;  // what it amounts to at the DLL
-    uint32_t size;    // its size for the host's bitness
-    bool ansi_copy;   // a ByVal String, which VB converts to ANSI
-};
-
-// ByVal Long is an int; ByVal LongPtr a pointer-sized integer; ByVal String
-// the address of an ANSI copy; ByVal Double a double; anything ByRef (VB's
-// default) an address.
-inline vb_value parameter_value(const std::string& parameter, bool win64, bool* understood) {
-    std::string p = lower(trimmed(parameter));
-    size_t as = p.rfind(" as ");
-    std::string type = as == std::string::npos ? "variant" : trimmed(p.substr(as + 4));
-    if (p.compare(0, 6, "byval ") != 0) return {value_kind::pointer, value_size(value_kind::pointer, win64), false};
-    if (type == "long") return {value_kind::integer, 4, false};
-    if (type == "longptr" || type == "string")
-        return {value_kind::pointer, value_size(value_kind::pointer, win64), type == "string"};
-    if (type == "double") return {value_kind::floating, 8, false};
-    *understood = false;
-    return {value_kind::integer, 0, false};
-}
-
-struct declaration {
-    std::string lib;
-    bool is_public;
-    bool ptr_safe;
-    std::vector<vb_value> parameters;
-    std::string result;  // the type after the closing parenthesis, lower case
-};
-
-// "Public Declare [PtrSafe] Function NAME Lib "DLL" (PARAMETERS) As TYPE".
-inline std::map<std::string, declaration> declarations(const std::vector<std::string>& lines, bool win64,
-                                                bool* understood, int* repeated) {
-    std::map<std::string, declaration> found;
-    for (const std::string& line : lines) {
-        std::string l = lower(line);
-        size_t declare = l.find("declare ");
-        if (declare == std::string::npos) continue;
-        bool is_public = l.compare(0, 7, "public ") == 0;
-        size_t at = declare + 8;
-        bool ptr_safe = l.compare(at, 8, "ptrsafe ") == 0;
-        if (ptr_safe) at += 8;
-        if (l.compare(at, 9, "function ") != 0) {
-            *understood = false;
-            continue;
-        }
-        size_t name_start = at + 9;
-        size_t name_end = l.find(' ', name_start);
-        std::string name = line.substr(name_start, name_end - name_start);
-        size_t lib_quote = l.find(" lib \"", name_end);
-        size_t lib_end = l.find('"', lib_quote + 6);
-        if (lib_quote == std::string::npos || lib_end == std::string::npos ||
-            l.find(" alias ", lib_end) != std::string::npos) {
-            *understood = false;
-            continue;
-        }
-        declaration d{line.substr(lib_quote + 6, lib_end - lib_quote - 6), is_public, ptr_safe, {}, ""};
-        size_t open = l.find('(', lib_end);
-        size_t close = l.rfind(')');
-        std::istringstream each(line.substr(open + 1, close - open - 1));
-        std::string parameter;
-        while (std::getline(each, parameter, ','))
-            if (!trimmed(parameter).empty()) d.parameters.push_back(parameter_value(parameter, win64, understood));
-        size_t as = l.find(" as ", close);
-        d.result = as == std::string::npos ? "" : trimmed(l.substr(as + 4));
-        if (found.count(name)) ++*repeated;
-        found[name] = d;
-    }
-    return found;
 }
 
 // "Public Function NAME(": the helpers the module offers.

@@ -1,9 +1,8 @@
-// The Visual Basic module and the export lists against the built DLLs. The
-// module is read as each host compiles it: VB6 (neither VBA7 nor Win64), VBA
-// in 32-bit Office (VBA7) and VBA in 64-bit Office (VBA7 and Win64). In each,
-// every Declare names an export of the library that host loads, with the
-// export's number of arguments and each argument the size it has there, and
-// every export is declared once.
+// The Visual Basic module as each of its hosts compiles it: VB6 (neither
+// VBA7 nor Win64), VBA in 32-bit Office (VBA7) and VBA in 64-bit Office (VBA7
+// and Win64). Its Declares of the exports are made from the export list
+// (interface.made_files holds them to it); what is held here is the rest of
+// the module, written by hand, as each host meets it.
 #include <windows.h>
 
 #include <ctype.h>
@@ -39,41 +38,9 @@ std::vector<std::string> public_constants(const std::vector<std::string>& lines)
     return names;
 }
 
-const declared_export* interface_of(const std::string& name) {
-    for (const declared_export& e : declared_exports)
-        if (name == e.name) return &e;
-    return nullptr;
-}
-
-// The export list as shipped: "name[@bytes] @ordinal" under LIBRARY "NAME".
-struct export_list {
-    std::string library;
-    std::map<std::string, std::pair<int, int>> entries;  // name: bytes (-1 without), ordinal
-};
-
-export_list read_export_list(const std::string& text) {
-    export_list list;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::string t = trimmed(line);
-        if (t.compare(0, 8, "LIBRARY ") == 0) {
-            list.library = trimmed(t.substr(8));
-            continue;
-        }
-        size_t ordinal = t.find(" @");
-        if (ordinal == std::string::npos) continue;
-        std::string name = t.substr(0, ordinal);
-        int bytes = -1;
-        size_t at = name.find('@');
-        if (at != std::string::npos) {
-            bytes = atoi(name.c_str() + at + 1);
-            name.resize(at);
-        }
-        list.entries[name] = {bytes, atoi(t.c_str() + ordinal + 2)};
-    }
-    return list;
-}
+// A Declare line, and one of the library's exports.
+bool declares(const std::string& line) { return lower(line).find(" declare ") != std::string::npos; }
+bool names_library(const std::string& line) { return lower(line).find(" lib \"dozova") != std::string::npos; }
 
 bool is_name_character(char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -177,60 +144,31 @@ std::string parameter_default(const std::vector<std::string>& lines, const std::
 
 }  // namespace
 
-TEST_CASE("dozova.bas: each host compiles a declaration of every export of its library") {
+TEST_CASE("dozova.bas: each host compiles it, with the words it knows and names no other module meets") {
     const std::string module = text_file(dist_folder() + "\\dozova.bas");
     REQUIRE(!module.empty());
     std::set<std::string> first_helpers;
     for (const vb_host& host : vb_hosts) {
         ROW("%s", host.name);
-        const char* library_file = host.win64 ? "dozova64.dll" : "dozova.dll";
-        pe_file pe = read_pe_file(dist_folder() + "\\" + library_file);
-        REQUIRE(pe.valid);
-        REQUIRE(CHECK_EQ(pe.exports.size(), std::size(declared_exports)));
-
         bool understood = true;
-        int repeated = 0;
         std::vector<std::string> lines = compiled_lines(module, host, &understood);
-        std::map<std::string, declaration> all_declared = declarations(lines, host.win64, &understood, &repeated);
         CHECK(understood);
-        CHECK_EQ(repeated, 0);
-        // The library's own declarations; any other (LoadLibraryA) is private
-        // to the module, so that it meets no other module's declaration.
-        std::map<std::string, declaration> declared;
-        for (const auto& d : all_declared) {
-            ROW("declaration of %s", d.first.c_str());
+        size_t library_declares = 0;
+        for (const std::string& line : lines) {
+            if (!declares(" " + line)) continue;
+            ROW("declaration: %.60s", line.c_str());
             // 64-bit VBA refuses a Declare without PtrSafe; VB6 does not know the word.
-            CHECK_EQ(d.second.ptr_safe, host.vba7);
-            if (lower(d.second.lib).compare(0, 6, "dozova") == 0) declared.insert(d);
-            else CHECK(!d.second.is_public);
+            CHECK_EQ(lower(line).find(" ptrsafe ") != std::string::npos, host.vba7);
+            // The module's own calls of the system (LoadLibraryW) are private to
+            // it, so that they meet no other module's declaration.
+            if (names_library(line)) ++library_declares;
+            else CHECK_EQ(lower(line).compare(0, 8, "private "), 0);
+            CHECK(lower(line).find(host.win64 ? "lib \"dozova.dll\"" : "lib \"dozova64.dll\"") == std::string::npos);
         }
-        CHECK_EQ(declared.size(), pe.exports.size());
+        CHECK_EQ(library_declares, std::size(declared_exports));
         for (const std::string& name : public_constants(lines)) {
             ROW("constant %s", name.c_str());
             CHECK_EQ(name.compare(0, 7, "DOZOVA_"), 0);
-        }
-        for (const pe_export& e : pe.exports) {
-            ROW("export %s", e.name.c_str());
-            auto d = declared.find(e.name);
-            const declared_export* interface = interface_of(e.name);
-            if (!CHECK(d != declared.end()) || !CHECK(interface != nullptr)) continue;
-            CHECK_EQ(lower(d->second.lib).c_str(), library_file);
-            if (!CHECK_EQ(d->second.parameters.size(), interface->arguments.size())) continue;
-            for (size_t i = 0; i < interface->arguments.size(); ++i) {
-                ROW("argument %u", static_cast<unsigned>(i + 1));
-                const vb_value& v = d->second.parameters[i];
-                CHECK_EQ(v.size, value_size(interface->arguments[i], host.win64));
-                CHECK_EQ(v.kind == value_kind::floating, interface->arguments[i] == value_kind::floating);
-                // A UTF-16 text is passed as StrPtr(s), never as an ANSI copy.
-                if (e.name.size() > 2 && e.name.compare(e.name.size() - 2, 2, "_w") == 0) CHECK(!v.ansi_copy);
-            }
-            CHECK_EQ(d->second.result, std::string(interface->result == value_kind::floating ? "double" : "long"));
-        }
-        for (const auto& d : declared) {
-            ROW("declaration of %s", d.first.c_str());
-            bool exported = false;
-            for (const pe_export& e : pe.exports) exported = exported || e.name == d.first;
-            CHECK(exported);
         }
         if (!host.vba7) {
             // Words VB6 does not know, in what it compiles.
@@ -266,9 +204,7 @@ TEST_CASE("dozova.bas: imported into a project, it springs no trap there") {
     for (const vb_host& host : vb_hosts) {
         ROW("%s", host.name);
         bool understood = true;
-        int repeated = 0;
         std::vector<std::string> lines = compiled_lines(module, host, &understood);
-        std::map<std::string, declaration> declared = declarations(lines, host.win64, &understood, &repeated);
         REQUIRE(understood);
         // Excel lists no public function of a private module as a worksheet function.
         bool private_module = false;
@@ -298,9 +234,9 @@ TEST_CASE("dozova.bas: imported into a project, it springs no trap there") {
             if (l == "end function" || l == "end sub") helper.clear();
             if (helper.empty() || helper == "LoadDozova") continue;
             if (l == "requiredozova") required = true;
-            for (const auto& d : declared) {
-                if (lower(d.second.lib).compare(0, 6, "dozova") != 0 || !holds_word(l, lower(d.first))) continue;
-                ROW("helper %s calls %s", helper.c_str(), d.first.c_str());
+            for (const declared_export& e : declared_exports) {
+                if (declares(" " + line) || !holds_word(l, e.name)) continue;
+                ROW("helper %s calls %s", helper.c_str(), e.name);
                 CHECK(required);
             }
         }
@@ -333,29 +269,6 @@ TEST_CASE("dozova.bas: CRLF line ends, as the VB6 IDE and VBA's Import File expe
     ROW("first bare line feed on line %u", static_cast<unsigned>(first_bare));
     CHECK_EQ(bare, 0u);
     CHECK_EQ(module.substr(module.size() - 2), std::string("\r\n"));
-}
-
-TEST_CASE("export lists: each names every export at its ordinal, with its x86 argument bytes where x86 has them") {
-    struct shipped {
-        const char* file;
-        const char* library;
-        bool with_bytes;
-    };
-    const shipped lists[] = {{"dozova.def", "\"DOZOVA.dll\"", true}, {"dozova64.def", "\"DOZOVA64.dll\"", false}};
-    for (const shipped& s : lists) {
-        ROW("%s", s.file);
-        export_list list = read_export_list(text_file(dist_folder() + "\\" + s.file));
-        CHECK_EQ(list.library, std::string(s.library));
-        CHECK_EQ(list.entries.size(), std::size(declared_exports));
-        for (size_t i = 0; i < std::size(declared_exports); ++i) {
-            const declared_export& e = declared_exports[i];
-            ROW("%s", e.name);
-            auto entry = list.entries.find(e.name);
-            if (!CHECK(entry != list.entries.end())) continue;
-            CHECK_EQ(entry->second.first, s.with_bytes ? static_cast<int>(e.argument_bytes()) : -1);
-            CHECK_EQ(entry->second.second, static_cast<int>(i + 1));
-        }
-    }
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

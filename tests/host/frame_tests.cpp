@@ -36,85 +36,103 @@ namespace {
 
 uint32_t word(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
 
+// What an argument is given, by its name in the export list; a text or a
+// buffer in the width that its C type names.
+struct text_value {
+    const char* narrow;
+    const wchar_t* wide;
+};
+struct buffer_value {
+    char* narrow;
+    wchar_t* wide;
+};
+template <typename T>
+struct as {};
+using words = std::vector<uint32_t>;
+void push(words& w, HWND v, as<HWND>) { w.push_back(word(v)); }
+void push(words& w, uint32_t v, as<int>) { w.push_back(v); }
+void push(words& w, uint32_t v, as<unsigned int>) { w.push_back(v); }
+void push(words& w, COLORREF* v, as<COLORREF*>) { w.push_back(word(v)); }
+void push(words& w, const text_value& v, as<const char*>) { w.push_back(word(v.narrow)); }
+void push(words& w, const text_value& v, as<const WCHAR*>) { w.push_back(word(v.wide)); }
+void push(words& w, const buffer_value& v, as<char*>) { w.push_back(word(v.narrow)); }
+void push(words& w, const buffer_value& v, as<WCHAR*>) { w.push_back(word(v.wide)); }
+void push(words& w, const buffer_value& v, as<const char*>) { w.push_back(word(v.narrow)); }
+void push(words& w, const buffer_value& v, as<const WCHAR*>) { w.push_back(word(v.wide)); }
+// A double takes two words, the low one first.
+void push(words& w, double v, as<double>) {
+    uint32_t halves[2];
+    memcpy(halves, &v, 8);
+    w.push_back(halves[0]);
+    w.push_back(halves[1]);
+}
+
 }  // namespace
 
 TEST_CASE("exports: each removes exactly its declared argument bytes") {
     HMODULE module = dozova().module;
-    HWND owner = test_owner_window();
-    char path[MAX_PATH] = "C:\\windows";
-    char buffer[MAX_PATH];
-    static char file_buffer[8192];
-    wchar_t wide_buffer[MAX_PATH];
-    static wchar_t wide_file_buffer[8192];
-    const wchar_t* wide_name = L"stack probe";
+    static char file_buffer[8192], buffer[MAX_PATH], path[MAX_PATH];
+    static wchar_t wide_file_buffer[8192], wide_buffer[MAX_PATH], wide_path[MAX_PATH];
+    strcpy(path, "C:\\windows");
+    wcscpy(wide_path, L"C:\\windows");
     COLORREF color = RGB(1, 2, 3);
-    double half = 0.5;
-    uint32_t half_words[2];
-    memcpy(half_words, &half, 8);
-    const char* name = "stack probe";
+    struct {
+        HWND owner;
+        text_value caption;
+        // The file dialogs' Explorer style; the colour chooser has no such bit.
+        uint32_t flags;
+        text_value filter;
+        uint32_t start_in_favorites;
+        text_value initial_dir;
+        uint32_t file_buffer_size;
+        buffer_value file_buffer;
+        uint32_t sort_order;
+        buffer_value path;
+        buffer_value buffer;
+        uint32_t buffer_size;
+        text_value value_name;
+        double default_value, value;
+        uint32_t character, first, second;
+        COLORREF* color;
+        text_value default_extension;
+        text_value start_folder;
+        uint32_t path_size;
+    } const values = {test_owner_window(), {"Caption", L"Caption"}, OFN_EXPLORER, {"All|*.*", L"All|*.*"}, 0,
+                      {"C:\\", L"C:\\"}, 8192, {file_buffer, wide_file_buffer}, 0, {path, wide_path},
+                      {buffer, wide_buffer}, MAX_PATH, {"stack probe", L"stack probe"}, 0.5, 0.5, 'A', 'a', 'B',
+                      &color, {"txt", L"txt"}, {"C:\\", L"C:\\"}, MAX_PATH};
 
     struct call {
         const char* name;
-        std::vector<uint32_t> words;
+        words arguments;
         bool returns_double;
-        bool opens_dialog;
     };
-    const call calls[] = {
-        {"browse_folder", {word(owner), word("Caption"), word(buffer)}, false, true},
-        {"commdlg_open",
-         {word(owner), word("Caption"), OFN_EXPLORER, word("All|*.*"), 0, word("C:\\"),
-          sizeof file_buffer, word(file_buffer), 0},
-         false, true},
-        {"decimal_pt", {word(buffer), sizeof buffer}, false, false},
-        {"dozova_version", {word(buffer), sizeof buffer}, false, false},
-        {"favorites_path", {word(owner), word("Caption"), word(buffer)}, false, false},
-        {"get_kiv_settings_double", {word(name), half_words[0], half_words[1]}, true, false},
-        {"is_a_directory", {word(path)}, false, false},
-        {"is_a_file", {word(path)}, false, false},
-        {"is_lowercase", {'a'}, false, false},
-        {"is_mixed_case", {'a', 'B'}, false, false},
-        {"is_uppercase", {'A'}, false, false},
-        {"put_kiv_settings_double", {word(name), half_words[0], half_words[1]}, false, false},
-        {"browse_folder_w", {word(owner), word(L"Caption"), word(wide_buffer)}, false, true},
-        {"commdlg_open_w",
-         {word(owner), word(L"Caption"), OFN_EXPLORER, word(L"All|*.*"), 0, word(L"C:\\"),
-          8192, word(wide_file_buffer), 0},
-         false, true},
-        {"decimal_pt_w", {word(wide_buffer), MAX_PATH}, false, false},
-        {"favorites_path_w", {word(owner), word(L"Caption"), word(wide_buffer)}, false, false},
-        {"get_kiv_settings_double_w", {word(wide_name), half_words[0], half_words[1]}, true, false},
-        {"is_a_directory_w", {word(L"C:\\windows")}, false, false},
-        {"is_a_file_w", {word(L"C:\\windows")}, false, false},
-        {"put_kiv_settings_double_w", {word(wide_name), half_words[0], half_words[1]}, false, false},
-        {"choose_color", {word(owner), word("Caption"), 0, word(&color)}, false, true},
-        {"commdlg_save",
-         {word(owner), word("Caption"), OFN_EXPLORER, word("All|*.*"), 0, word("C:\\"), word("txt"),
-          sizeof file_buffer, word(file_buffer)},
-         false, true},
-        {"commdlg_save_w",
-         {word(owner), word(L"Caption"), OFN_EXPLORER, word(L"All|*.*"), 0, word(L"C:\\"), word(L"txt"), 8192,
-          word(wide_file_buffer)},
-         false, true},
-        {"pick_folder", {word(owner), word("Caption"), word("C:\\"), word(buffer), sizeof buffer}, false, true},
-        {"pick_folder_w", {word(owner), word(L"Caption"), word(L"C:\\"), word(wide_buffer), MAX_PATH}, false, true},
-    };
-    REQUIRE(CHECK_EQ(std::size(calls), std::size(declared_exports)));
-    for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
+    std::vector<call> calls;
+#define PUSH_ARGUMENT(type, name) push(arguments, values.name, as<type>{});
+#define STACK_ROW(ordinal, name, twin, result, ...)                                  \
+    {                                                                                \
+        words arguments;                                                             \
+        DOZOVA_ARGUMENTS_##name(PUSH_ARGUMENT);                                      \
+        calls.push_back({#name, arguments, value_kind::result == value_kind::floating}); \
+    }
+    DOZOVA_EXPORTS(STACK_ROW)
+#undef STACK_ROW
+#undef PUSH_ARGUMENT
+    for (size_t i = 0; i < calls.size(); ++i) {
         const call& c = calls[i];
         ROW("%s", c.name);
-        REQUIRE(strcmp(c.name, declared_exports[i].name) == 0);
-        // A person who cancels the dialog, or, for an export without one,
-        // who has nothing to do.
-        person_beside person([&](person_beside&) {
-            if (!c.opens_dialog) return true;
-            HWND dialog = wait_for_any_dialog(15000);
-            if (dialog == nullptr) return false;
-            press_button(dialog, IDCANCEL);
+        // A person who cancels each dialog or box the call opens, until it
+        // returns.
+        person_beside person([](person_beside& self) {
+            while (!self.call_returned()) {
+                HWND dialog = wait_for_any_dialog(200);
+                if (dialog != nullptr) press_button(dialog, IDCANCEL);
+            }
             return true;
         });
         uint32_t removed = call_measuring_stack(
-            reinterpret_cast<const void*>(GetProcAddress(module, c.name)), c.words.data(),
-            static_cast<uint32_t>(c.words.size()), c.returns_double);
+            reinterpret_cast<const void*>(GetProcAddress(module, c.name)), c.arguments.data(),
+            static_cast<uint32_t>(c.arguments.size()), c.returns_double);
         CHECK(person.finish());
         CHECK_EQ(removed, declared_exports[i].argument_bytes());
     }
