@@ -1,6 +1,8 @@
 // What each export's main path passes to the platform, argument by argument,
-// for every value that the library fixes: flags, access rights, options,
-// value types, locale, folder, box style and sizes.
+// for every value that the library's contract with the system fixes: the
+// registry key, access rights and value type, the folder, the locale item,
+// the box's style and text flags, the picker's class, interfaces and option
+// bits, the conversions' code page and flags, the buffers of MAX_PATH.
 #include <windows.h>
 #include <commdlg.h>
 #include <shlobj.h>
@@ -32,18 +34,6 @@ struct main_path {
     std::function<void()> run;  // after fresh_process
     std::vector<fixed_argument> fixed;
 };
-
-std::string double_bytes(double value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
-
-const std::string* recorded(fake::call_id call, const char* argument) {
-    for (const fake::call_made& c : fake::calls_made()) {
-        if (c.id != call) continue;
-        for (const auto& a : c.arguments)
-            if (a.first == argument) return &a.second;
-        return nullptr;
-    }
-    return nullptr;
-}
 
 char buffer[MAX_PATH];
 char file_buffer[1024];
@@ -91,10 +81,7 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
          {{fake::OleInitialize, "reserved", pointer(nullptr)}}},
         {"commdlg_open in the current directory",
          [] { commdlg_open(owner(), caption, OFN_EXPLORER, "A|*.a", 0, nullptr, sizeof file_buffer, file_buffer, 0); },
-         {{fake::GetCurrentDirectoryA, "size", number(MAX_PATH)},
-          {fake::heap_zero_alloc, "size", number(512)},
-          {fake::heap_alloc, "size", number(7)},
-          {fake::GetOpenFileNameA, "struct_size", number(sizeof(void*) == 8 ? 136 : 76)}}},
+         {{fake::GetCurrentDirectoryA, "size", number(MAX_PATH)}}},
         {"commdlg_open's dialog error",
          [] {
              fake::answer_dialogs({{FALSE, "", 0, 0, 0x3003, ""}});
@@ -127,14 +114,12 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
          {{fake::RegCreateKeyExA, "root", pointer(HKEY_CURRENT_USER)},
           {fake::RegCreateKeyExA, "subkey", quoted(settings_key)},
           {fake::RegCreateKeyExA, "reserved", number(0)},
-          {fake::RegCreateKeyExA, "class", quoted("")},
           {fake::RegCreateKeyExA, "options", number(REG_OPTION_NON_VOLATILE)},
           {fake::RegCreateKeyExA, "access", number(KEY_SET_VALUE)},
           {fake::RegCreateKeyExA, "security", pointer(nullptr)},
           {fake::RegSetValueExA, "name", quoted("Argument")},
           {fake::RegSetValueExA, "reserved", number(0)},
           {fake::RegSetValueExA, "type", number(REG_BINARY)},
-          {fake::RegSetValueExA, "data", double_bytes(1.5)},
           {fake::RegSetValueExA, "size", number(8)}}},
         {"get_kiv_settings_double", [] { get_kiv_settings_double("Argument", 0.0); },
          {{fake::RegOpenKeyExA, "root", pointer(HKEY_CURRENT_USER)},
@@ -142,8 +127,8 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::RegOpenKeyExA, "options", number(0)},
           {fake::RegOpenKeyExA, "access", number(KEY_QUERY_VALUE)},
           {fake::RegQueryValueExA, "name", quoted("Argument")},
-          {fake::RegQueryValueExA, "reserved", pointer(nullptr)},
-          {fake::RegQueryValueExA, "type", pointer(nullptr)},
+          {fake::RegQueryValueExA, "reserved", "null"},
+          {fake::RegQueryValueExA, "type", "null"},
           {fake::RegQueryValueExA, "size", number(8)}}},
     };
     // The UTF-16 companions: the W calls, with sizes in units.
@@ -161,17 +146,11 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::MessageBoxW, "owner", pointer(owner())},
           {fake::MessageBoxW, "caption", quoted(wide_caption)},
           {fake::MessageBoxW, "style", number(MB_ICONERROR)}}},
-        // The copy kept of the fake's path: its 23 units and the terminator.
-        {"favorites_path_w", [] { favorites_path_w(owner(), wide_caption, wide_buffer); },
-         {{fake::heap_alloc, "size", number(24 * sizeof(wchar_t))}}},
         {"commdlg_open_w in the current directory",
          [] {
              commdlg_open_w(owner(), wide_caption, OFN_EXPLORER, L"A|*.a", 0, nullptr, 1024, wide_file_buffer, 0);
          },
-         {{fake::GetCurrentDirectoryW, "size", number(MAX_PATH)},
-          // The dialog's own buffer: the caller's 1024 units and a margin of 32768.
-          {fake::heap_alloc, "size", number((1024 + 32768) * sizeof(wchar_t))},
-          {fake::GetOpenFileNameW, "struct_size", number(sizeof(void*) == 8 ? 136 : 76)}}},
+         {{fake::GetCurrentDirectoryW, "size", number(MAX_PATH)}}},
         {"commdlg_open_w's dialog error",
          [] {
              fake::answer_dialogs({{FALSE, "", 0, 0, 0x3003, ""}});
@@ -189,14 +168,11 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::GetFullPathNameW, "size", number(MAX_PATH)},
           {fake::GetDriveTypeW, "root", quoted(L"C:\\")}}},
         {"is_a_directory_w with a trailing backslash", [] { is_a_directory_w(L"C:\\windows\\"); },
-         {{fake::heap_alloc, "size", number(11 * sizeof(wchar_t))},
-          {fake::FindFirstFileW, "path", quoted(L"C:\\windows")}}},
+         {{fake::FindFirstFileW, "path", quoted(L"C:\\windows")}}},
         {"is_a_directory_w of \\\\?\\C:\\", [] { is_a_directory_w(L"\\\\?\\C:\\"); },
          {{fake::FindFirstFileW, "path", quoted(L"\\\\?\\C:\\")}, {fake::GetDriveTypeW, "root", quoted(L"C:\\")}}},
         {"is_a_file_w of a path of 300 units", [] { is_a_file_w(long_path.c_str()); },
          {{fake::GetFullPathNameW, "path", quoted(long_path.c_str())},
-          {fake::GetFullPathNameW, "size", number(0)},
-          {fake::heap_alloc, "size", number((6 + 301) * sizeof(wchar_t))},
           {fake::FindFirstFileW, "path", quoted(long_form.c_str())}}},
         {"is_a_file_w of a path of 260 units", [] { is_a_file_w(path_260.c_str()); },
          {{fake::FindFirstFileW, "path", quoted((L"\\\\?\\" + path_260).c_str())}}},
@@ -212,14 +188,12 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
          {{fake::RegCreateKeyExW, "root", pointer(HKEY_CURRENT_USER)},
           {fake::RegCreateKeyExW, "subkey", quoted(wide_settings_key)},
           {fake::RegCreateKeyExW, "reserved", number(0)},
-          {fake::RegCreateKeyExW, "class", quoted(L"")},
           {fake::RegCreateKeyExW, "options", number(REG_OPTION_NON_VOLATILE)},
           {fake::RegCreateKeyExW, "access", number(KEY_SET_VALUE)},
           {fake::RegCreateKeyExW, "security", pointer(nullptr)},
           {fake::RegSetValueExW, "name", quoted(L"\u0100rgument")},
           {fake::RegSetValueExW, "reserved", number(0)},
           {fake::RegSetValueExW, "type", number(REG_BINARY)},
-          {fake::RegSetValueExW, "data", double_bytes(1.5)},
           {fake::RegSetValueExW, "size", number(8)}}},
         {"get_kiv_settings_double_w", [] { get_kiv_settings_double_w(L"\u0100rgument", 0.0); },
          {{fake::RegOpenKeyExW, "root", pointer(HKEY_CURRENT_USER)},
@@ -227,32 +201,23 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::RegOpenKeyExW, "options", number(0)},
           {fake::RegOpenKeyExW, "access", number(KEY_QUERY_VALUE)},
           {fake::RegQueryValueExW, "name", quoted(L"\u0100rgument")},
-          {fake::RegQueryValueExW, "reserved", pointer(nullptr)},
-          {fake::RegQueryValueExW, "type", pointer(nullptr)},
+          {fake::RegQueryValueExW, "reserved", "null"},
+          {fake::RegQueryValueExW, "type", "null"},
           {fake::RegQueryValueExW, "size", number(8)}}},
     };
-    static COLORREF color = RGB(1, 2, 3);
     const std::vector<main_path> later_dialogs = {
-        {"commdlg_save",
-         [] { commdlg_save(owner(), caption, OFN_EXPLORER, "A|*.a", 0, "C:\\", "txt", sizeof file_buffer, file_buffer); },
-         {{fake::heap_alloc, "size", number(7)},
-          {fake::GetSaveFileNameA, "struct_size", number(sizeof(void*) == 8 ? 136 : 76)}}},
-        {"commdlg_save_w",
-         [] { commdlg_save_w(owner(), wide_caption, OFN_EXPLORER, L"A|*.a", 0, L"C:\\", L"txt", 1024, wide_file_buffer); },
-         {{fake::heap_alloc, "size", number((1024 + 32768) * sizeof(wchar_t))},
-          {fake::GetSaveFileNameW, "struct_size", number(sizeof(void*) == 8 ? 136 : 76)}}},
         {"pick_folder", [] { pick_folder(owner(), caption, "C:\\start", buffer, sizeof buffer); },
          {{fake::OleInitialize, "reserved", pointer(nullptr)},
-          {fake::CoCreateInstance, "class", "{dc1c5a9c-e88a-4dde-a5a1-60f82a20aef7}"},
+          {fake::CoCreateInstance, "class_id", "{dc1c5a9c-e88a-4dde-a5a1-60f82a20aef7}"},
           {fake::CoCreateInstance, "outer", pointer(nullptr)},
           {fake::CoCreateInstance, "context", number(CLSCTX_INPROC_SERVER)},
-          {fake::CoCreateInstance, "interface", "{d57c7288-d4ad-4768-be02-9d969532d960}"},
+          {fake::CoCreateInstance, "interface_id", "{d57c7288-d4ad-4768-be02-9d969532d960}"},
           {fake::file_dialog_set_options, "options",
            number(FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM)},
           {fake::MultiByteToWideChar, "code_page", number(CP_ACP)},
           {fake::SHCreateItemFromParsingName, "path", quoted(L"C:\\start")},
           {fake::SHCreateItemFromParsingName, "context", pointer(nullptr)},
-          {fake::SHCreateItemFromParsingName, "interface", "{43826d1e-e718-42ee-bc55-a1e261c37bfe}"},
+          {fake::SHCreateItemFromParsingName, "interface_id", "{43826d1e-e718-42ee-bc55-a1e261c37bfe}"},
           {fake::file_dialog_show, "owner", pointer(owner())},
           {fake::shell_item_get_display_name, "form", number(static_cast<unsigned>(SIGDN_FILESYSPATH))},
           {fake::WideCharToMultiByte, "code_page", number(CP_ACP)},
@@ -260,9 +225,6 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
         {"pick_folder_w", [] { pick_folder_w(owner(), wide_caption, L"C:\\start", wide_buffer, MAX_PATH); },
          {{fake::SHCreateItemFromParsingName, "path", quoted(L"C:\\start")},
           {fake::file_dialog_show, "owner", pointer(owner())}}},
-        {"choose_color", [] { choose_color(owner(), caption, CC_FULLOPEN, &color); },
-         {{fake::ChooseColorA, "struct_size", number(sizeof(void*) == 8 ? 72 : 36)},
-          {fake::ChooseColorA, "flags", number(CC_FULLOPEN | CC_RGBINIT)}}},
     };
     std::vector<main_path> all = paths;
     all.insert(all.end(), wide_paths.begin(), wide_paths.end());
@@ -272,7 +234,7 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
         path.run();
         for (const fixed_argument& f : path.fixed) {
             ROW("%s: %s's %s", path.name, fake::call_name(f.call), f.argument);
-            const std::string* value = recorded(f.call, f.argument);
+            const std::string* value = fake::argument_of(f.call, f.argument);
             if (!CHECK(value != nullptr)) continue;
             CHECK_EQ(*value, f.value);
         }

@@ -62,7 +62,7 @@ int open(unsigned int flags, int sort_order, char* buffer, unsigned int size,
 
 TEST_CASE("favorites_path: looked up once, then copied from the cache without the shell") {
     fresh_process();
-    fake::set_shell_path("C:\\users\\someone\\Favorites");
+    fake::shell_path_is("C:\\users\\someone\\Favorites");
     char path[MAX_PATH];
     memset(path, 'G', sizeof path);
     REQUIRE(CHECK_EQ(favorites_path(owner(), caption, path), 1));
@@ -74,7 +74,7 @@ TEST_CASE("favorites_path: looked up once, then copied from the cache without th
     CHECK_EQ(kept_blocks(), 1);
 
     fake::reset();
-    fake::set_shell_path("C:\\elsewhere");
+    fake::shell_path_is("C:\\elsewhere");
     char again[MAX_PATH];
     memset(again, 'G', sizeof again);
     REQUIRE(CHECK_EQ(favorites_path(owner(), caption, again), 1));
@@ -87,15 +87,16 @@ TEST_CASE("favorites_path: looked up once, then copied from the cache without th
 
 TEST_CASE("favorites_path: two lookups at once keep the copy stored first, and nothing else") {
     fresh_process();
-    fake::set_shell_path("C:\\outer");
     char outer[MAX_PATH], inner[MAX_PATH];
     int inner_result = -1;
     // The second lookup starts and ends while the first one's path is converted.
-    fake::during_next_path_conversion([&] {
-        fake::set_shell_path("C:\\inner");
-        inner_result = favorites_path(owner(), caption, inner);
-        fake::set_shell_path("C:\\outer");
-    });
+    int conversions = 0;
+    fake::current.SHGetPathFromIDListA = [&](LPCITEMIDLIST, LPSTR path) -> BOOL {
+        const int n = ++conversions;
+        if (n == 1) inner_result = favorites_path(owner(), caption, inner);
+        strcpy(path, n == 1 ? "C:\\outer" : "C:\\inner");
+        return TRUE;
+    };
     CHECK_EQ(favorites_path(owner(), caption, outer), 1);
     CHECK_EQ(inner_result, 1);
     CHECK_EQ(static_cast<const char*>(inner), "C:\\inner");
@@ -107,7 +108,7 @@ TEST_CASE("favorites_path: two lookups at once keep the copy stored first, and n
 TEST_CASE("favorites_path: a path of 259 characters is kept and copied whole") {
     fresh_process();
     std::string longest = "C:\\" + std::string(256, 'f');
-    fake::set_shell_path(longest);
+    fake::shell_path_is(longest);
     char path[MAX_PATH];
     REQUIRE(favorites_path(owner(), caption, path) == 1);
     CHECK_EQ(static_cast<const char*>(path), longest.c_str());
@@ -132,9 +133,14 @@ TEST_CASE("favorites_path: each failure shows its box, holds nothing, and is ret
     for (const row& r : rows) {
         ROW("%s failing%s", fake::call_name(r.failing), r.hands_back_list ? " with an item list" : "");
         fresh_process();
-        fake::set_path_conversion_error(ERROR_PATH_NOT_FOUND);
-        fake::set_failed_location_hands_back_list(r.hands_back_list);
-        fake::fail(r.failing);
+        if (r.hands_back_list) {
+            fake::current.SHGetSpecialFolderLocation = [](HWND, int, LPITEMIDLIST* item_list) {
+                *item_list = fake::new_item_list();
+                return E_FAIL;
+            };
+        } else {
+            fake::fail(r.failing);
+        }
         char path[MAX_PATH];
         memset(path, 'G', sizeof path);
         CHECK_EQ(favorites_path(owner(), caption, path), 0);
@@ -167,8 +173,10 @@ TEST_CASE("favorites_path and browse_folder: a failed conversion's own last erro
         for (const row& r : rows) {
             ROW("%s, last error %lu", browse ? "browse_folder" : "favorites_path", r.set_by_conversion);
             fresh_process();
-            fake::set_path_conversion_error(r.set_by_conversion);
-            fake::fail(fake::SHGetPathFromIDListA);
+            fake::current.SHGetPathFromIDListA = [&](LPCITEMIDLIST, LPSTR) -> BOOL {
+                if (r.set_by_conversion != ERROR_SUCCESS) ::SetLastError(r.set_by_conversion);
+                return FALSE;
+            };
             char path[MAX_PATH];
             ::SetLastError(ERROR_SHARING_VIOLATION);
             CHECK_EQ(browse ? browse_folder(owner(), caption, path) : favorites_path(owner(), caption, path), 0);
@@ -212,7 +220,7 @@ TEST_CASE("OLE's answers: on with it when COM is ready, uninitialised exactly wh
         for (const row& r : rows) {
             ROW("%s, OleInitialize answering 0x%08lx", o.name, static_cast<unsigned long>(r.status));
             fresh_process();
-            fake::set_ole_status(r.status);
+            fake::ole_initialize_answers(r.status);
             CHECK_EQ(o.run(), r.result);
             CHECK_EQ(fake::calls(fake::OleInitialize), 1);
             CHECK_EQ(fake::calls(fake::OleUninitialize), r.uninitialisations);
@@ -225,7 +233,7 @@ TEST_CASE("OLE's answers: on with it when COM is ready, uninitialised exactly wh
 
 TEST_CASE("browse_folder: the chosen path, everything released") {
     fresh_process();
-    fake::set_shell_path("C:\\Chosen");
+    fake::shell_path_is("C:\\Chosen");
     char path[MAX_PATH];
     CHECK_EQ(browse_folder(owner(), caption, path), 1);
     CHECK_EQ(static_cast<const char*>(path), "C:\\Chosen");
@@ -237,7 +245,7 @@ TEST_CASE("browse_folder: the chosen path, everything released") {
 
 TEST_CASE("browse_folder: cancel gives 0 without a box") {
     fresh_process();
-    fake::set_browser_cancels(true);
+    fake::current.SHBrowseForFolderA = [](BROWSEINFOA*) -> LPITEMIDLIST { return nullptr; };
     char path[MAX_PATH] = "untouched";
     CHECK_EQ(browse_folder(owner(), caption, path), 0);
     CHECK(fake::boxes().empty());
@@ -253,12 +261,11 @@ TEST_CASE("browse_folder: each failure shows its box and releases what it got") 
     const row rows[] = {
         {fake::OleInitialize, static_cast<DWORD>(E_OUTOFMEMORY)},
         {fake::SHGetMalloc, static_cast<DWORD>(E_OUTOFMEMORY)},
-        {fake::SHGetPathFromIDListA, ERROR_INVALID_DATA},
+        {fake::SHGetPathFromIDListA, ERROR_PATH_NOT_FOUND},
     };
     for (const row& r : rows) {
         ROW("%s failing", fake::call_name(r.failing));
         fresh_process();
-        fake::set_path_conversion_error(ERROR_INVALID_DATA);
         fake::fail(r.failing);
         char path[MAX_PATH];
         CHECK_EQ(browse_folder(owner(), caption, path), 0);
@@ -401,7 +408,7 @@ TEST_CASE("commdlg_open: the start folder: Favorites wins, then the caller's, th
     for (const row& r : rows) {
         ROW("start_in_favorites %d, initial_dir %s", r.favorites, r.initial_dir ? r.initial_dir : "(null)");
         fresh_process();
-        fake::set_shell_path("C:\\users\\fake\\Favorites");
+        fake::shell_path_is("C:\\users\\fake\\Favorites");
         char buffer[64];
         open(0, 0, buffer, sizeof buffer, "a|b", r.favorites, r.initial_dir);
         REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
@@ -417,7 +424,7 @@ TEST_CASE("commdlg_open: an unreadable or too long current directory gives the d
         ROW("GetCurrentDirectoryA gives %lu", result);
         fresh_process();
         if (result == 0) fake::fail(fake::GetCurrentDirectoryA);
-        else fake::set_current_directory_result(result);
+        else fake::current.GetCurrentDirectoryA = [&](DWORD, LPSTR) { return result; };
         char buffer[64];
         open(0, 0, buffer, sizeof buffer, "a|b", 0, nullptr);
         REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));

@@ -99,7 +99,7 @@ TEST_CASE("report_dialog_error: the extended error as text, and its code") {
     for (const row& r : rows) {
         ROW("extended error 0x%lx", r.code);
         fake::reset();
-        fake::set_extended_error(r.code);
+        fake::current.CommDlgExtendedError = [&] { return r.code; };
         CHECK_EQ(report_dialog_error(some_owner(), "Caption"), r.code);
         REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
         CHECK_EQ(fake::boxes()[0].text.c_str(), r.text);
@@ -111,7 +111,6 @@ TEST_CASE("report_dialog_error: the extended error as text, and its code") {
 
 TEST_CASE("report_dialog_error: an extended error of 0 shows nothing") {
     fake::reset();
-    fake::set_extended_error(0);
     CHECK_EQ(report_dialog_error(some_owner(), "Caption"), 0u);
     CHECK_EQ(fake::boxes().size(), 0u);
     CHECK(fake::nothing_held());

@@ -212,10 +212,15 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
     const recovering_calls ansi_start_folder_calls = {fake::SHCreateItemFromParsingName, fake::file_dialog_set_folder,
                                                       fake::MultiByteToWideChar, fake::heap_alloc};
     const std::vector<scenario> pickers = {
-        {"pick_folder with a start folder", [] { fake::set_picked_folder("C:\\picked"); },
+        {"pick_folder with a start folder", [] {},
          [] { return pick_folder(owner(), caption, "C:\\start", path_buffer, MAX_PATH); }, 1, 0,
          [&](fake::call_id failed) { return !ansi_start_folder_calls.has(failed); }, ansi_start_folder_calls},
-        {"pick_folder_w with a start folder", [] { fake::set_picked_folder("C:\\\xE6\x97\xA5"); },
+        {"pick_folder_w with a start folder", [] {
+             fake::current.shell_item_get_display_name = [](IShellItem*, SIGDN, LPWSTR* name) {
+                 *name = fake::new_task_text("C:\\\xE6\x97\xA5");
+                 return S_OK;
+             };
+         },
          [] { return pick_folder_w(owner(), wide_caption, L"C:\\start", wide_path_buffer, MAX_PATH); }, 1, 0,
          [&](fake::call_id failed) { return !start_folder_calls.has(failed); }, start_folder_calls, true},
     };

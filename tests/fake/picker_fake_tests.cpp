@@ -14,6 +14,14 @@
 
 namespace {
 
+// The folder the picker's chosen item names (UTF-8).
+void picked_folder_is(const std::string& path) {
+    fake::current.shell_item_get_display_name = [path](IShellItem*, SIGDN, LPWSTR* name) {
+        *name = fake::new_task_text(path);
+        return S_OK;
+    };
+}
+
 HWND owner() { return reinterpret_cast<HWND>(0x1357); }
 const char* const caption = "Picker caption";
 
@@ -39,8 +47,8 @@ TEST_CASE("pick_folder: each way out of the dialog, in both widths, with nothing
         for (const row& r : rows) {
             ROW("%s: %s", wide ? "pick_folder_w" : "pick_folder", r.name);
             fresh_process();
-            fake::set_picker_show_status(r.show);
-            fake::set_picked_folder(r.picked);
+            fake::current.file_dialog_show = [&](IFileOpenDialog*, HWND) { return r.show; };
+            picked_folder_is(r.picked);
             char path[MAX_PATH];
             wchar_t wide_path[MAX_PATH];
             memset(path, 'G', sizeof path);
@@ -68,7 +76,7 @@ TEST_CASE("pick_folder: each way out of the dialog, in both widths, with nothing
 
 TEST_CASE("pick_folder: a folder outside the code page is no ANSI path, and no neighbour's") {
     fresh_process();
-    fake::set_picked_folder("C:\\\xC4\x80" "bc");  // C:\Ābc, whose best fit would be C:\Abc
+    picked_folder_is("C:\\\xC4\x80" "bc");  // C:\Ābc, whose best fit would be C:\Abc
     char path[MAX_PATH];
     CHECK_EQ(pick_folder(owner(), caption, nullptr, path, sizeof path), 0);
     CHECK_EQ(path[0], '\0');

@@ -11,6 +11,30 @@
 
 namespace {
 
+// GetFullPathNameA and W give result and write as much of text as their
+// buffer holds. A text that does not fit leaves the buffer's units undefined;
+// here they are as much of it as fits, so that code which trusts them anyway
+// takes a wrong root.
+template <typename C>
+DWORD full_path(DWORD result, const std::basic_string<C>& text, DWORD size, C* buffer) {
+    std::basic_string<C> cut = text.substr(0, size ? size - 1 : 0);
+    if (size > 0) memcpy(buffer, cut.c_str(), (cut.size() + 1) * sizeof(C));
+    return result;
+}
+void full_path_is(DWORD result, const std::string& text) {
+    fake::current.GetFullPathNameA = [=](LPCSTR, DWORD size, LPSTR buffer, LPSTR*) {
+        return full_path(result, text, size, buffer);
+    };
+    fake::current.GetFullPathNameW = [=](LPCWSTR, DWORD size, LPWSTR buffer, LPWSTR*) {
+        return full_path(result, fake::utf16(text), size, buffer);
+    };
+}
+
+void drive_type_is(UINT type) {
+    fake::current.GetDriveTypeA = [=](LPCSTR) { return type; };
+    fake::current.GetDriveTypeW = [=](LPCWSTR) { return type; };
+}
+
 int directory(const std::string& path) {
     std::string text = path;
     return is_a_directory(&text[0]);
@@ -41,14 +65,14 @@ TEST_CASE("probes: a failing time conversion makes a found entry not found") {
     for (const row& r : rows) {
         ROW("%s #%d failing", fake::call_name(r.failing), r.nth);
         fake::reset();
-        fake::set_found_entry(entry_with_times(true, true));
+        fake::every_lookup_finds(entry_with_times(true, true));
         fake::fail(r.failing, r.nth);
         CHECK_EQ(is_a_file("C:\\entry.txt"), 0);
         CHECK_EQ(fake::calls(fake::FindClose), 1);
         CHECK(fake::nothing_held());
     }
     fake::reset();
-    fake::set_found_entry(entry_with_times(true, true));
+    fake::every_lookup_finds(entry_with_times(true, true));
     CHECK_EQ(is_a_file("C:\\entry.txt"), 1);
     CHECK_EQ(fake::calls(fake::FileTimeToSystemTime), 3);
 }
@@ -57,7 +81,7 @@ TEST_CASE("probes: zero access and creation times are not converted") {
     for (int mask = 0; mask < 4; ++mask) {
         ROW("access time %s, creation time %s", mask & 1 ? "set" : "zero", mask & 2 ? "set" : "zero");
         fake::reset();
-        fake::set_found_entry(entry_with_times(mask & 1, mask & 2));
+        fake::every_lookup_finds(entry_with_times(mask & 1, mask & 2));
         CHECK_EQ(is_a_file("C:\\entry.txt"), 1);
         CHECK_EQ(fake::calls(fake::FileTimeToLocalFileTime), 1 + (mask & 1) + (mask >> 1));
         CHECK(fake::nothing_held());
@@ -69,12 +93,12 @@ TEST_CASE("probes: a found entry with a root-like rest is a directory") {
     for (const char* path : {"X:\\", "X:/", "\\", "/"}) {
         ROW("path %s", path);
         fake::reset();
-        fake::set_found_entry(entry_with_times(false, false));
+        fake::every_lookup_finds(entry_with_times(false, false));
         CHECK_EQ(is_a_file(path), 0);
         CHECK(fake::nothing_held());
     }
     fake::reset();
-    fake::set_found_entry(entry_with_times(false, false));
+    fake::every_lookup_finds(entry_with_times(false, false));
     CHECK_EQ(directory("X:\\"), 1);
     CHECK_EQ(directory("\\"), 1);
     CHECK_EQ(directory("X:\\entry.txt"), 0);
@@ -98,8 +122,8 @@ TEST_CASE("probes: the root rule's full path: 0, 259 and 260 characters") {
     for (const row& r : rows) {
         ROW("full path result %lu", r.result);
         fake::reset();
-        fake::set_full_path_result(r.result, r.text);
-        fake::set_drive_type(DRIVE_REMOTE);
+        full_path_is(r.result, r.text);
+        drive_type_is(DRIVE_REMOTE);
         CHECK_EQ(directory("\\\\server\\share"), r.expected);
         CHECK(fake::nothing_held());
     }
@@ -115,8 +139,8 @@ TEST_CASE("probes: a share root, and a \\\\?\\ drive root, is judged by its driv
     for (const row& r : rows) {
         ROW("drive type %u", r.type);
         fake::reset();
-        fake::set_full_path_result(15, "\\\\server\\share\\");
-        fake::set_drive_type(r.type);
+        full_path_is(15, "\\\\server\\share\\");
+        drive_type_is(r.type);
         CHECK_EQ(directory("\\\\server\\share\\"), r.expected);
         CHECK_EQ(is_a_file("\\\\server\\share\\"), 0);
         // No entry is found for a root: its drive type alone decides.
@@ -140,8 +164,8 @@ TEST_CASE("probes: the share-root test's odd forms reach the drive type") {
     for (const row& r : rows) {
         ROW("full path %s", r.full.c_str());
         fake::reset();
-        fake::set_full_path_result(static_cast<DWORD>(r.full.size()), r.full);
-        fake::set_drive_type(DRIVE_REMOTE);
+        full_path_is(static_cast<DWORD>(r.full.size()), r.full);
+        drive_type_is(DRIVE_REMOTE);
         CHECK_EQ(directory("\\\\x"), r.expected);
         CHECK_EQ(fake::calls(fake::GetDriveTypeA), r.expected);
     }

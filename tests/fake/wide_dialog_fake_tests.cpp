@@ -177,7 +177,7 @@ TEST_CASE("commdlg_open_w: a caller's size the heap cannot reach is the out-of-m
 
 TEST_CASE("browse_folder_w and favorites_path_w: the W shell calls, and the path in UTF-16") {
     fresh_process();
-    fake::set_shell_path("C:\\\xE3\x83\x95\xE3\x82\xA9");
+    fake::shell_path_is("C:\\\xE3\x83\x95\xE3\x82\xA9");
     wchar_t path[MAX_PATH];
     REQUIRE(CHECK_EQ(browse_folder_w(owner(), caption, path), 1));
     CHECK_EQ(as_utf8(path, wcslen(path)), std::string("C:\\\xE3\x83\x95\xE3\x82\xA9"));
@@ -190,7 +190,7 @@ TEST_CASE("browse_folder_w and favorites_path_w: the W shell calls, and the path
     CHECK_EQ(as_utf8(path, wcslen(path)), std::string("C:\\\xE3\x83\x95\xE3\x82\xA9"));
     // Each width keeps its own copy: the ANSI export still asks the shell.
     char narrow[MAX_PATH];
-    fake::set_shell_path("C:\\narrow");
+    fake::shell_path_is("C:\\narrow");
     REQUIRE(CHECK_EQ(favorites_path(owner(), "c", narrow), 1));
     CHECK_EQ(static_cast<const char*>(narrow), "C:\\narrow");
     REQUIRE(CHECK_EQ(favorites_path_w(owner(), caption, path), 1));
@@ -204,7 +204,7 @@ TEST_CASE("browse_folder: a path cut to 259 units that names no folder fails in 
     for (bool wide : {false, true}) {
         ROW("%s", wide ? "browse_folder_w" : "browse_folder");
         fresh_process();
-        fake::set_shell_path(cut);
+        fake::shell_path_is(cut);
         wchar_t wide_path[MAX_PATH];
         char path[MAX_PATH];
         int result = wide ? browse_folder_w(owner(), caption, wide_path) : browse_folder(owner(), "c", path);
@@ -217,8 +217,8 @@ TEST_CASE("browse_folder: a path cut to 259 units that names no folder fails in 
     // 259 units naming a folder that exists, and 258 that do not, are chosen.
     for (const std::string& path : {"C:\\" + std::string(255, 'q'), std::string("C:\\windows")}) {
         fresh_process();
-        fake::set_shell_path(path);
-        fake::set_found_entry(WIN32_FIND_DATAA{FILE_ATTRIBUTE_DIRECTORY, {}, {}, {1, 1}, 0, 0, 0, 0, "", ""});
+        fake::shell_path_is(path);
+        fake::every_lookup_finds(WIN32_FIND_DATAA{FILE_ATTRIBUTE_DIRECTORY, {}, {}, {1, 1}, 0, 0, 0, 0, "", ""});
         wchar_t wide_path[MAX_PATH];
         CHECK_EQ(browse_folder_w(owner(), caption, wide_path), 1);
         CHECK(fake::boxes().empty());

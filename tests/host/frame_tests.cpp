@@ -14,6 +14,7 @@
 #include "check.h"
 #include "library.h"
 #include "pe_file.h"
+#include "platform_calls.h"
 #include "windows_driver.h"
 
 TEST_CASE("exports: every declared name is found, no decorated name is") {
@@ -322,44 +323,40 @@ TEST_CASE("host tool: ASLR and DEP, a version block, and a manifest: as invoker,
     check_fields(block, fields);
 }
 
-TEST_CASE("pe: imports only the six system DLLs, and only the calls the library needs") {
+TEST_CASE("pe: imports only the six system DLLs, and just the calls the platform layer makes") {
     pe_file pe = read_pe_file(dll_path());
     REQUIRE(pe.valid);
-    const std::vector<std::pair<std::string, std::set<std::string>>> allowed = {
-        {"USER32.DLL", {"MessageBoxA", "MessageBoxW"}},
-        {"KERNEL32.DLL",
-         {"FormatMessageA", "FormatMessageW", "LocalFree", "GetLastError", "SetLastError", "GetCurrentDirectoryA",
-          "GetCurrentDirectoryW", "FindFirstFileA", "FindFirstFileW", "FindClose", "FileTimeToLocalFileTime",
-          "FileTimeToSystemTime", "GetFullPathNameA", "GetFullPathNameW", "GetDriveTypeA", "GetDriveTypeW",
-          "GetLocaleInfoA", "GetLocaleInfoW", "MultiByteToWideChar", "WideCharToMultiByte", "GetProcessHeap",
-          "HeapAlloc",
-          "HeapReAlloc", "HeapFree"}},
-        {"COMDLG32.DLL",
-         {"GetOpenFileNameA", "GetOpenFileNameW", "GetSaveFileNameA", "GetSaveFileNameW", "ChooseColorA",
-          "CommDlgExtendedError"}},
-        {"SHELL32.DLL",
-         {"SHGetSpecialFolderLocation", "SHGetPathFromIDListA", "SHGetPathFromIDListW", "SHBrowseForFolderA",
-          "SHBrowseForFolderW", "SHGetMalloc", "SHCreateItemFromParsingName"}},
-        {"OLE32.DLL", {"OleInitialize", "OleUninitialize", "CoTaskMemFree", "CoCreateInstance"}},
-        {"ADVAPI32.DLL",
-         {"RegOpenKeyExA", "RegOpenKeyExW", "RegQueryValueExA", "RegQueryValueExW", "RegCreateKeyExA",
-          "RegCreateKeyExW", "RegSetValueExA", "RegSetValueExW", "RegCloseKey"}},
-    };
-    std::set<std::string> seen;
+    // What the layer's forwarders call, as platform/calls.list has them.
+    std::map<std::string, std::set<std::string>> allowed;
+#define ALLOWED_IMPORT(dll, function) allowed[dll].insert(function);
+    DOZOVA_PLATFORM_IMPORTS(ALLOWED_IMPORT)
+#undef ALLOWED_IMPORT
+    std::set<std::string> dlls;
+    for (const auto& a : allowed) dlls.insert(a.first);
+    CHECK(dlls == (std::set<std::string>{"USER32.DLL", "KERNEL32.DLL", "COMDLG32.DLL", "SHELL32.DLL", "OLE32.DLL",
+                                         "ADVAPI32.DLL"}));
+    std::map<std::string, std::set<std::string>> imported;
     for (const pe_import& import : pe.imports) {
         std::string dll = import.dll;
         std::transform(dll.begin(), dll.end(), dll.begin(), ::toupper);
+        imported[dll].insert(import.functions.begin(), import.functions.end());
+    }
+    for (const auto& [dll, functions] : imported) {
         ROW("imports of %s", dll.c_str());
-        seen.insert(dll);
-        auto entry = std::find_if(allowed.begin(), allowed.end(),
-                                  [&](const auto& a) { return a.first == dll; });
-        if (!CHECK(entry != allowed.end())) continue;
-        for (const std::string& f : import.functions) {
+        if (!CHECK(allowed.count(dll))) continue;
+        for (const std::string& f : functions) {
             ROW("%s", f.c_str());
-            CHECK(entry->second.count(f));
+            CHECK(allowed[dll].count(f));
         }
     }
-    CHECK_EQ(seen.size(), allowed.size());
+    // The release's linker leaves out what nothing calls (/OPT:REF): a call
+    // listed and never made has no import there.
+    for (const auto& [dll, functions] : allowed) {
+        for (const std::string& f : functions) {
+            ROW("%s of %s, listed", f.c_str(), dll.c_str());
+            CHECK(imported[dll].count(f));
+        }
+    }
 }
 
 namespace {
