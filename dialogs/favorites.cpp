@@ -9,57 +9,47 @@
 
 namespace {
 
-// Asks the shell once; on success favorites_cache<C> holds the path. Every
-// failure has shown its box.
+// Asks the shell once; on success favorites_cache<C> holds the path.
 template <typename C>
-bool look_up_favorites(HWND owner, const C* caption) {
+outcome look_up_favorites() {
     ole_initialization_guard ole;
-    if (ole.failed()) {
-        show_error_box(owner, caption, static_cast<DWORD>(ole.status));
-        return false;
-    }
+    if (ole.failed()) return failed_with_status(ole.status);
 
     item_list_guard item_list{nullptr};
     HRESULT status = platform::SHGetSpecialFolderLocation(nullptr, CSIDL_FAVORITES, &item_list.list);
-    if (FAILED(status)) {
-        show_error_box(owner, caption, static_cast<DWORD>(status));
-        return false;
-    }
+    if (FAILED(status)) return failed_with_status(status);
 
     C lookup[MAX_PATH];
     DWORD code = path_of_item_list(item_list.list, lookup);
-    if (code != ERROR_SUCCESS) {
-        show_error_box(owner, caption, code);
-        return false;
-    }
+    if (code != ERROR_SUCCESS) return failed_with_system_text(code);
     C* copy = static_cast<C*>(platform::heap_alloc((text_length(lookup) + 1) * sizeof(C)));
-    if (copy == nullptr) {
-        show_out_of_memory_box(owner, caption);
-        return false;
-    }
+    if (copy == nullptr) return out_of_memory();
     text_copy(copy, lookup);
     // Two threads may both have asked the shell: the first copy stays.
     if (InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&favorites_cache<C>), copy, nullptr) !=
         nullptr)
         platform::heap_free(copy);
-    return true;
+    return succeeded();
 }
 
 }  // namespace
 
 template <typename C>
-int favorites_path_in(HWND owner, const C* caption, C* path) {
-    if (favorites_cache<C> == nullptr && !look_up_favorites(owner, caption)) return 0;
+outcome favorites_path_in(C* path) {
+    if (favorites_cache<C> == nullptr) {
+        const outcome looked_up = look_up_favorites<C>();
+        if (!looked_up.succeeded) return looked_up;
+    }
     text_copy(path, favorites_cache<C>);
-    return 1;
+    return succeeded();
 }
-template int favorites_path_in<char>(HWND, const char*, char*);
-template int favorites_path_in<wchar_t>(HWND, const wchar_t*, wchar_t*);
+template outcome favorites_path_in<char>(char*);
+template outcome favorites_path_in<wchar_t>(wchar_t*);
 
 extern "C" int DOZOVA_CALL favorites_path(HWND owner, const char* caption, char* path) {
-    return favorites_path_in(owner, caption, path);
+    return report_outcome(owner, caption, favorites_path_in(path));
 }
 
 extern "C" int DOZOVA_CALL favorites_path_w(HWND owner, const wchar_t* caption, wchar_t* path) {
-    return favorites_path_in(owner, caption, path);
+    return report_outcome(owner, caption, favorites_path_in(path));
 }

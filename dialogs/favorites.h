@@ -1,11 +1,13 @@
 #pragma once
 #include <windows.h>
 
+#include "errors/outcome.h"
+
 // The Favorites path found by the first successful lookup of each width, for
 // the life of the process; null until then.
 template <typename C>
 C* favorites_cache = nullptr;
 
-// The Favorites path into path (MAX_PATH units): 1, or 0 after an error box.
+// The Favorites path into path (MAX_PATH units), looked up once.
 template <typename C>
-int favorites_path_in(HWND owner, const C* caption, C* path);
+outcome favorites_path_in(C* path);

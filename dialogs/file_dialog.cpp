@@ -64,12 +64,13 @@ struct record_claim : uncopyable {
     }
 };
 
+// False when the heap cannot supply the A open record's custom filter.
 template <typename C>
-bool make_record_ready(file_dialog_state<C>& dialog, file_dialog_kind kind, HWND owner, const C* caption) {
+bool make_record_ready(file_dialog_state<C>& dialog, file_dialog_kind kind) {
     if (dialog.ready) return true;
     if (keeps_custom_filter<C> && kind == file_dialog_kind::open) {
         C* buffer = static_cast<C*>(platform::heap_zero_alloc(custom_filter_size * sizeof(C)));
-        if (buffer == nullptr) return show_out_of_memory_box(owner, caption);
+        if (buffer == nullptr) return false;
         dialog.custom_filter = buffer;
     }
     dialog.record.lStructSize = sizeof dialog.record;
@@ -77,40 +78,36 @@ bool make_record_ready(file_dialog_state<C>& dialog, file_dialog_kind kind, HWND
     return true;
 }
 
-// The dialog's filter list, or null after the out-of-memory box; the caller
-// frees it.
-template <typename C>
-C* build_filter_list(HWND owner, const C* caption, const C* filter) {
-    C* list = make_filter_list(filter);
-    if (list == nullptr) show_out_of_memory_box(owner, caption);
-    return list;
-}
+// Whether the dialog's answer fits the caller's size units: the units the
+// caller keeps (up to the end of the one text, or of the name list of an
+// Explorer-style multi-selection), 0 when that end is not inside them or the
+// multi-selection is cut off as selection_shape_of has it.
+struct answer_fit {
+    size_t units;
+    bool name_list;
+};
 
-// The units of the dialog's answer that the caller keeps: up to the end of
-// the one text, or of the name list of an Explorer-style multi-selection. 0
-// when that end is not inside the first size units, or the multi-selection
-// is cut off as selection_shape_of has it.
 template <typename C>
-size_t answer_extent(const C* answer, unsigned int size, unsigned short name_offset, bool multiple) {
+answer_fit fit_of(const C* answer, unsigned int size, unsigned short name_offset, bool multiple) {
     selection_shape shape = multiple ? selection_shape_of(answer, size, name_offset) : selection_shape::one_text;
-    if (shape == selection_shape::cut_off) return 0;
+    if (shape == selection_shape::cut_off) return {0, false};
     if (shape == selection_shape::name_list) {
         size_t end = name_offset;
         while (answer[end] != C(0)) end += text_length(answer + end) + 1;
-        return end + 1;
+        return {end + 1, true};
     }
     size_t end = text_length_within(answer, size);
-    return end < size ? end + 1 : 0;
+    return {end < size ? end + 1 : 0, false};
 }
 
 // Shows the dialog with the given record on the given buffer of size units
-// (the request's, or one of the library's own); 1 on a choice, else 0 after
-// any box.
+// (the request's, or one of the library's own); the first name's offset in
+// *name_offset after a choice.
 template <typename C>
-file_dialog_answer show_dialog(const file_dialog_request<C>& request, file_dialog_state<C>& dialog, C* file_buffer,
-                               DWORD size) {
-    heap_block_guard filter_list{build_filter_list(request.owner, request.caption, request.filter)};
-    if (filter_list.block == nullptr) return {0, 0};
+outcome show_dialog(const file_dialog_request<C>& request, file_dialog_state<C>& dialog, C* file_buffer,
+                    DWORD size, unsigned short* name_offset) {
+    heap_block_guard filter_list{make_filter_list(request.filter)};
+    if (filter_list.block == nullptr) return out_of_memory();
 
     auto& record = dialog.record;
     if (dialog.custom_filter != nullptr) {
@@ -127,79 +124,81 @@ file_dialog_answer show_dialog(const file_dialog_request<C>& request, file_dialo
     record.hwndOwner = request.owner;
     bool chosen = request.kind == file_dialog_kind::open ? text_calls<C>::GetOpenFileName(&record)
                                                          : text_calls<C>::GetSaveFileName(&record);
-    if (chosen) return {1, record.nFileOffset};
-    report_dialog_error(request.owner, request.caption);
-    return {0, 0};
+    if (!chosen) return dialog_outcome();
+    *name_offset = record.nFileOffset;
+    return succeeded();
 }
 
-// Shows the dialog; a choice in the request's buffer, else 0 (the buffer
-// emptied by the caller).
+// Shows the dialog on the request's buffer, or on one of the library's own
+// for the W dialog, whose choice is then copied into the request's as far as
+// it fits it.
 template <typename C>
 file_dialog_answer show_on_buffer(const file_dialog_request<C>& request, file_dialog_state<C>& dialog) {
-    if constexpr (!writes_past_buffer<C>) {
-        return show_dialog(request, dialog, request.file_buffer, request.file_buffer_size);
-    } else {
-        C* answer = new_answer_buffer<C>(request.file_buffer_size);
-        if (answer == nullptr) return {show_out_of_memory_box(request.owner, request.caption), 0};
-        heap_block_guard answer_guard{answer};
+    C* answer = request.file_buffer;
+    DWORD told = request.file_buffer_size;
+    heap_block_guard own_buffer{nullptr};
+    if constexpr (writes_past_buffer<C>) {
+        answer = new_answer_buffer<C>(request.file_buffer_size);
+        if (answer == nullptr) return {out_of_memory(), 0, false};
+        own_buffer.block = answer;
         // The proposed name, as much of it as the caller's buffer holds.
         size_t n = text_length_within(request.file_buffer, request.file_buffer_size);
         for (size_t i = 0; i < n; ++i) answer[i] = request.file_buffer[i];
         answer[n] = C(0);
         // The dialog is told the whole buffer: Wine's old-style dialog cuts
         // its one text to the size it is told, and a cut path would pass for
-        // a choice. What does not fit the caller's size fails below.
-        const DWORD told = request.file_buffer_size > MAXDWORD - overrun_margin
-                               ? MAXDWORD
-                               : DWORD(request.file_buffer_size + overrun_margin);
-        file_dialog_answer shown = show_dialog(request, dialog, answer, told);
-        if (!shown.chosen) return shown;
-        bool multiple = request.kind == file_dialog_kind::open && (request.flags & OFN_ALLOWMULTISELECT) != 0;
-        size_t extent = answer_extent(answer, request.file_buffer_size, shown.name_offset, multiple);
-        if (extent == 0) {
-            show_dialog_error(request.owner, request.caption, FNERR_BUFFERTOOSMALL);
-            return {0, 0};
-        }
-        for (size_t i = 0; i < extent; ++i) request.file_buffer[i] = answer[i];
-        return shown;
+        // a choice.
+        told = request.file_buffer_size > MAXDWORD - overrun_margin ? MAXDWORD
+                                                                     : DWORD(request.file_buffer_size + overrun_margin);
     }
+    unsigned short name_offset = 0;
+    const outcome shown = show_dialog(request, dialog, answer, told, &name_offset);
+    if (!shown.succeeded) return {shown, 0, false};
+    // Windows fails a choice that does not fit as too small a buffer; Wine's
+    // A dialog returns a multi-selection cut off at the buffer's end.
+    const bool multiple = request.kind == file_dialog_kind::open && (request.flags & OFN_ALLOWMULTISELECT) != 0;
+    const answer_fit fit = fit_of(answer, request.file_buffer_size, name_offset, multiple);
+    if (fit.units == 0) return {failed_with_dialog_error(FNERR_BUFFERTOOSMALL), 0, false};
+    if (answer != request.file_buffer)
+        for (size_t i = 0; i < fit.units; ++i) request.file_buffer[i] = answer[i];
+    return {succeeded(), name_offset, fit.name_list};
 }
 
 }  // namespace
 
 template <typename C>
-bool find_start_folder(HWND owner, const C* caption, int start_in_favorites, const C* initial_dir,
-                       C (&folder)[MAX_PATH], const C** start_folder) {
+outcome find_start_folder(int start_in_favorites, const C* initial_dir, C (&folder)[MAX_PATH],
+                          const C** start_folder) {
     *start_folder = initial_dir;
     if (start_in_favorites != 0) {
-        if (!favorites_path_in(owner, caption, folder)) return false;
+        const outcome found = favorites_path_in(folder);
+        if (!found.succeeded) return found;
         *start_folder = folder;
     } else if (initial_dir == nullptr || initial_dir[0] == C(0)) {
         *start_folder = current_directory(folder);
     }
-    return true;
+    return succeeded();
 }
 
 template <typename C>
 file_dialog_answer run_file_dialog(const file_dialog_request<C>& request) {
     file_dialog_state<C>& kept = state_of<C>(request.kind);
-    file_dialog_answer answer{0, 0};
+    file_dialog_answer answer{out_of_memory(), 0, false};
     record_claim claim{kept.in_use};
     if (claim.held) {
-        if (make_record_ready(kept, request.kind, request.owner, request.caption))
-            answer = show_on_buffer(request, kept);
+        if (make_record_ready(kept, request.kind)) answer = show_on_buffer(request, kept);
     } else {
         // What the user chooses here is not kept for the next call.
         file_dialog_state<C> own{};
         own.record.lStructSize = sizeof own.record;
         answer = show_on_buffer(request, own);
     }
-    if (!answer.chosen) request.file_buffer[0] = C(0);
+    if (!answer.result.succeeded) request.file_buffer[0] = C(0);
     return answer;
 }
 
-#define FILE_DIALOG_FOR(C)                                                                        \
-    template bool find_start_folder<C>(HWND, const C*, int, const C*, C(&)[MAX_PATH], const C**); \
+#define FILE_DIALOG_FOR(C)                                                           \
+    template outcome find_start_folder<C>(int, const C*, C(&)[MAX_PATH], const C**); \
     template file_dialog_answer run_file_dialog<C>(const file_dialog_request<C>&);
 FILE_DIALOG_FOR(char)
 FILE_DIALOG_FOR(wchar_t)

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "errors/outcome.h"
 #include "platform/text_calls.h"
 
 // A dialog record of one kind and width, kept so that what the dialog stores
@@ -36,7 +37,6 @@ template <typename C>
 struct file_dialog_request {
     file_dialog_kind kind;
     HWND owner;
-    const C* caption;
     unsigned int flags;
     const C* filter;
     const C* start_folder;
@@ -45,23 +45,26 @@ struct file_dialog_request {
     C* file_buffer;
 };
 
-// What the dialog gave: 1 on a choice, else 0; and the offset of the first
-// name in the buffer, as the dialog set it.
+// How the dialog ended; for a choice, the offset of the first name in the
+// buffer, as the dialog set it, and whether the names are an Explorer-style
+// multi-selection's list.
 struct file_dialog_answer {
-    int chosen;
+    outcome result;
     unsigned short name_offset;
+    bool name_list;
 };
 
 // The start folder: Favorites when start_in_favorites is nonzero (into
 // folder), else initial_dir, else the current directory (into folder), else
-// null for the dialog's own choice. False after Favorites' error box.
+// null for the dialog's own choice. Fails as the Favorites lookup fails.
 template <typename C>
-bool find_start_folder(HWND owner, const C* caption, int start_in_favorites, const C* initial_dir,
-                       C (&folder)[MAX_PATH], const C** start_folder);
+outcome find_start_folder(int start_in_favorites, const C* initial_dir, C (&folder)[MAX_PATH],
+                          const C** start_folder);
 
 // Shows the dialog of the request's kind, its kept record made ready on
 // first use (a record of its own while another thread's call holds that),
 // with file_buffer's text as the proposed name. A choice is in file_buffer;
-// else it is emptied, after the box of any failure but a cancel.
+// one that does not fit it fails as too small a buffer (12291). Whatever
+// fails leaves file_buffer empty.
 template <typename C>
 file_dialog_answer run_file_dialog(const file_dialog_request<C>& request);

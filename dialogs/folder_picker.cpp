@@ -44,87 +44,64 @@ void start_in(IFileOpenDialog* dialog, const C* start_folder) {
     platform::file_dialog_set_folder(dialog, item);
 }
 
-// The chosen path into path; 0 when it does not fit (or, for the A export,
-// has a character the code page lacks), after the box.
-int copy_out(HWND owner, const wchar_t* caption, const wchar_t* chosen, wchar_t* path, unsigned int path_size) {
-    size_t n = text_length(chosen);
-    if (n >= path_size) {
-        show_error_box(owner, caption, ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
+// The chosen path into path; a failure when it does not fit (or, for the A
+// export, has a character the code page lacks).
+outcome copy_out(const wchar_t* chosen, wchar_t* path, unsigned int path_size) {
+    if (text_length(chosen) >= path_size) return failed_with_system_text(ERROR_INSUFFICIENT_BUFFER);
     text_copy(path, chosen);
-    return 1;
+    return succeeded();
 }
 
-int copy_out(HWND owner, const char* caption, const wchar_t* chosen, char* path, unsigned int path_size) {
+outcome copy_out(const wchar_t* chosen, char* path, unsigned int path_size) {
     // No best fit: a near spelling could name another folder that exists.
     BOOL lossy = FALSE;
     int bytes = platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chosen, -1, nullptr, 0, nullptr, &lossy);
-    if (bytes <= 0 || lossy) {
-        show_error_box(owner, caption, bytes <= 0 ? 0 : static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
-        return 0;
-    }
-    if (static_cast<unsigned int>(bytes) > path_size) {
-        show_error_box(owner, caption, ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    if (platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chosen, -1, path, bytes, nullptr, nullptr) != bytes) {
-        show_error_box(owner, caption, 0);
-        return 0;
-    }
-    return 1;
+    if (bytes <= 0) return failed_with_system_text(platform::GetLastError());
+    if (lossy) return failed_with_system_text(ERROR_NO_UNICODE_TRANSLATION);
+    if (static_cast<unsigned int>(bytes) > path_size) return failed_with_system_text(ERROR_INSUFFICIENT_BUFFER);
+    if (platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chosen, -1, path, bytes, nullptr, nullptr) != bytes)
+        return failed_with_system_text(platform::GetLastError());
+    return succeeded();
 }
 
-// 1 with the chosen folder in path; else 0 after the box of any failure but a
-// cancel.
+// The chosen folder in path; a cancel fails silently.
 template <typename C>
-int pick(HWND owner, const C* caption, const C* start_folder, C* path, unsigned int path_size) {
+outcome pick(HWND owner, const C* start_folder, C* path, unsigned int path_size) {
     ole_initialization_guard ole;
-    if (ole.failed()) {
-        show_error_box(owner, caption, static_cast<DWORD>(ole.status));
-        return 0;
-    }
+    if (ole.failed()) return failed_with_status(ole.status);
     IFileOpenDialog* dialog = nullptr;
     HRESULT status = platform::CoCreateInstance(file_open_dialog_class, nullptr, CLSCTX_INPROC_SERVER,
                                                 file_open_dialog_interface, reinterpret_cast<void**>(&dialog));
-    if (FAILED(status)) {
-        show_error_box(owner, caption, static_cast<DWORD>(status));
-        return 0;
-    }
+    if (FAILED(status)) return failed_with_status(status);
     com_object_guard dialog_guard{dialog};
 
     FILEOPENDIALOGOPTIONS options = 0;
     status = platform::file_dialog_get_options(dialog, &options);
     if (SUCCEEDED(status))
         status = platform::file_dialog_set_options(dialog, options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM);
-    if (FAILED(status)) {
-        show_error_box(owner, caption, static_cast<DWORD>(status));
-        return 0;
-    }
+    if (FAILED(status)) return failed_with_status(status);
     start_in(dialog, start_folder);
 
     status = platform::file_dialog_show(dialog, owner);
-    if (status == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return 0;
+    if (status == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return failed_silently();
     IShellItem* chosen = nullptr;
     if (SUCCEEDED(status)) status = platform::file_dialog_get_result(dialog, &chosen);
     com_object_guard chosen_guard{chosen};
     task_text_guard name{nullptr};
     if (SUCCEEDED(status)) status = platform::shell_item_get_display_name(chosen, SIGDN_FILESYSPATH, &name.text);
-    if (FAILED(status)) {
-        show_error_box(owner, caption, static_cast<DWORD>(status));
-        return 0;
-    }
-    return copy_out(owner, caption, name.text, path, path_size);
+    if (FAILED(status)) return failed_with_status(status);
+    return copy_out(name.text, path, path_size);
 }
 
 // A null path, or one of no size, has nowhere for an answer: no dialog.
+// Whatever fails leaves path empty.
 template <typename C>
 int pick_folder_in(HWND owner, const C* caption, const C* start_folder, C* path, unsigned int path_size) {
     if (path == nullptr || path_size == 0) return 0;
     path[0] = C(0);
-    if (pick(owner, caption, start_folder, path, path_size)) return 1;
-    path[0] = C(0);
-    return 0;
+    const outcome picked = pick(owner, start_folder, path, path_size);
+    if (!picked.succeeded) path[0] = C(0);
+    return report_outcome(owner, caption, picked);
 }
 
 }  // namespace

@@ -18,12 +18,6 @@ void show_error_box(HWND owner, const C* caption, DWORD code) {
 }
 
 template <typename C>
-int show_out_of_memory_box(HWND owner, const C* caption) {
-    show_error_box(owner, caption, ERROR_NOT_ENOUGH_MEMORY);
-    return 0;
-}
-
-template <typename C>
 void show_dialog_error(HWND owner, const C* caption, DWORD code) {
     C text[dialog_error_text_size];
     format_dialog_error_text(text, static_cast<int>(code));
@@ -31,17 +25,21 @@ void show_dialog_error(HWND owner, const C* caption, DWORD code) {
 }
 
 template <typename C>
-DWORD report_dialog_error(HWND owner, const C* caption) {
+int report_outcome(HWND owner, const C* caption, const outcome& result) {
+    if (result.shown == outcome::box::system_text) show_error_box(owner, caption, result.code);
+    if (result.shown == outcome::box::dialog_error) show_dialog_error(owner, caption, result.code);
+    return result.succeeded ? 1 : 0;
+}
+
+outcome dialog_outcome() {
     DWORD code = platform::CommDlgExtendedError();
-    if (code != 0) show_dialog_error(owner, caption, code);
-    return code;
+    return code != 0 ? failed_with_dialog_error(code) : failed_silently();
 }
 
 #define ERROR_BOXES_FOR(C)                                                 \
     template void show_error_box<C>(HWND, const C*, DWORD);                \
-    template int show_out_of_memory_box<C>(HWND, const C*);                \
     template void show_dialog_error<C>(HWND, const C*, DWORD);             \
-    template DWORD report_dialog_error<C>(HWND, const C*);
+    template int report_outcome<C>(HWND, const C*, const outcome&);
 ERROR_BOXES_FOR(char)
 ERROR_BOXES_FOR(wchar_t)
 #undef ERROR_BOXES_FOR

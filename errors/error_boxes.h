@@ -5,21 +5,23 @@
 #pragma once
 #include <windows.h>
 
+#include "errors/outcome.h"
+
 // The system's text for code; a code of 0 stands for the thread's last error.
 template <typename C>
 void show_error_box(HWND owner, const C* caption, DWORD code);
-
-// The system's text for ERROR_NOT_ENOUGH_MEMORY; gives 0, the caller's result.
-template <typename C>
-int show_out_of_memory_box(HWND owner, const C* caption);
 
 // "CommDlgExtendedError() returned err code <code>", the code as a signed
 // decimal number.
 template <typename C>
 void show_dialog_error(HWND owner, const C* caption, DWORD code);
 
-// After a failed common dialog (the file-open and save dialogs, the colour
-// chooser): shows its extended error when there is one
-// (0 means the user cancelled) and gives that code.
+// Shows the box the outcome asks for, if any: an export's one box. 1 when
+// it succeeded, else 0.
 template <typename C>
-DWORD report_dialog_error(HWND owner, const C* caption);
+int report_outcome(HWND owner, const C* caption, const outcome& result);
+
+// After a failed common dialog (the file-open and save dialogs, the colour
+// chooser): its extended error, to be shown, or a silent failure when there
+// is none (the user cancelled).
+outcome dialog_outcome();

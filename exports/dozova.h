@@ -91,10 +91,13 @@ DOZOVA_API int DOZOVA_CALL is_mixed_case(int first, int second);
    size needed when buffer_size is 0, or 0 on failure. */
 DOZOVA_API int DOZOVA_CALL decimal_pt(char* buffer, int buffer_size);
 
-/* Numeric settings in HKCU\SOFTWARE\VB and VBA Program Settings\kiv\Settings,
-   as 8-byte REG_BINARY values. A null or empty name is the unnamed value; a
-   name of more than 16,383 characters (counted in UTF-16, as the registry
-   counts them) reads as default_value and is not written. */
+/* Numeric settings under HKEY_CURRENT_USER in DOZOVA_SETTINGS_KEY, beside
+   the string settings VB's SaveSetting "kiv", "Settings" keeps, as 8-byte
+   REG_BINARY values. A null or empty name is the unnamed value; a name of
+   more than DOZOVA_SETTINGS_NAME_MAX characters (counted in UTF-16, as the
+   registry counts them) reads as default_value and is not written. */
+#define DOZOVA_SETTINGS_KEY "SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings"
+#define DOZOVA_SETTINGS_NAME_MAX 16383
 DOZOVA_API double DOZOVA_CALL get_kiv_settings_double(const char* value_name, double default_value);
 /* -1 when written, 0 when not. */
 DOZOVA_API int DOZOVA_CALL put_kiv_settings_double(const char* value_name, double value);
@@ -113,7 +116,7 @@ DOZOVA_API int DOZOVA_CALL put_kiv_settings_double(const char* value_name, doubl
      units or more is looked up in its \\?\ form; a path given in that
      form is taken as it is, and \\?\X:\ is a drive root.
    - get/put_kiv_settings_double_w reach the same values; the name limit is
-     16,383 units. */
+     DOZOVA_SETTINGS_NAME_MAX units. */
 DOZOVA_API int DOZOVA_CALL browse_folder_w(HWND owner, const WCHAR* caption, WCHAR* path);
 DOZOVA_API int DOZOVA_CALL commdlg_open_w(HWND owner, const WCHAR* caption, unsigned int flags,
                                           const WCHAR* filter, int start_in_favorites, const WCHAR* initial_dir,

@@ -18,13 +18,13 @@
 namespace {
 
 template <typename C>
-constexpr auto settings_key = widen_ascii<C>("SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings");
+constexpr auto settings_key = widen_ascii<C>(DOZOVA_SETTINGS_KEY);
 
 // The registry's limit for a value name, in characters as it counts them:
 // UTF-16 units. A longer name never reaches the value it spells: Windows
 // refuses it, and Wine wraps a name of 65,536 characters round to the key's
 // unnamed value.
-constexpr size_t longest_value_name = 16383;
+constexpr size_t longest_value_name = DOZOVA_SETTINGS_NAME_MAX;
 
 // Null names the unnamed value, as does the empty text. An ANSI name of more
 // bytes than the limit may still be short enough: in a double-byte code page

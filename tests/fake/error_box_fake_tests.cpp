@@ -2,6 +2,8 @@
 // and the system's text freed on every path.
 #include <windows.h>
 
+#include <string>
+
 #include "check.h"
 #include "errors/error_boxes.h"
 #include "fake_platform.h"
@@ -75,45 +77,51 @@ TEST_CASE("show_error_box: a failing MessageBoxA still frees the text") {
     CHECK(fake::nothing_held());
 }
 
-TEST_CASE("show_out_of_memory_box: code 8, result 0") {
-    fake::reset();
-    CHECK_EQ(show_out_of_memory_box(some_owner(), "Caption"), 0);
-    REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
-    CHECK_EQ(fake::boxes()[0].text.c_str(), system_text(ERROR_NOT_ENOUGH_MEMORY).c_str());
-    CHECK_EQ(fake::boxes()[0].owner, some_owner());
-    CHECK(fake::nothing_held());
-}
-
-TEST_CASE("report_dialog_error: the extended error as text, and its code") {
+TEST_CASE("report_outcome: one box for a failure that shows one, and the export's result") {
     struct row {
-        DWORD code;
-        const char* text;
+        const char* name;
+        outcome result;
+        int expected;
+        const char* text;  // null: no box
     };
+    const std::string out_of_memory_text = system_text(ERROR_NOT_ENOUGH_MEMORY);
     const row rows[] = {
-        {0x3003, "CommDlgExtendedError() returned err code 12291"},
-        {0xFFFF, "CommDlgExtendedError() returned err code 65535"},
-        {1, "CommDlgExtendedError() returned err code 1"},
-        {0x80000000u, "CommDlgExtendedError() returned err code -2147483648"},
-        {0xFFFFFFFFu, "CommDlgExtendedError() returned err code -1"},
+        {"a success", succeeded(), 1, nullptr},
+        {"a silent failure", failed_silently(), 0, nullptr},
+        {"out of memory", out_of_memory(), 0, out_of_memory_text.c_str()},
+        {"a dialog error", failed_with_dialog_error(0x3003), 0, "CommDlgExtendedError() returned err code 12291"},
+        {"the largest dialog error", failed_with_dialog_error(0xFFFF), 0, "CommDlgExtendedError() returned err code 65535"},
+        {"a dialog error taken as negative", failed_with_dialog_error(0x80000000u), 0,
+         "CommDlgExtendedError() returned err code -2147483648"},
+        {"a dialog error of -1", failed_with_dialog_error(0xFFFFFFFFu), 0, "CommDlgExtendedError() returned err code -1"},
     };
     for (const row& r : rows) {
-        ROW("extended error 0x%lx", r.code);
+        ROW("%s", r.name);
         fake::reset();
-        fake::current.CommDlgExtendedError = [&] { return r.code; };
-        CHECK_EQ(report_dialog_error(some_owner(), "Caption"), r.code);
+        CHECK_EQ(report_outcome(some_owner(), "Caption", r.result), r.expected);
+        if (r.text == nullptr) {
+            CHECK_EQ(fake::boxes().size(), 0u);
+            continue;
+        }
         REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
         CHECK_EQ(fake::boxes()[0].text.c_str(), r.text);
         CHECK_EQ(fake::boxes()[0].caption.c_str(), "Caption");
         CHECK_EQ(fake::boxes()[0].style, static_cast<UINT>(MB_ICONERROR));
         CHECK_EQ(fake::boxes()[0].owner, some_owner());
+        CHECK(fake::nothing_held());
     }
 }
 
-TEST_CASE("report_dialog_error: an extended error of 0 shows nothing") {
-    fake::reset();
-    CHECK_EQ(report_dialog_error(some_owner(), "Caption"), 0u);
-    CHECK_EQ(fake::boxes().size(), 0u);
-    CHECK(fake::nothing_held());
+TEST_CASE("dialog_outcome: the extended error to show, or none for a cancel") {
+    for (DWORD code : {0x3003ul, 1ul, 0ul}) {
+        ROW("extended error 0x%lx", code);
+        fake::reset();
+        fake::current.CommDlgExtendedError = [&] { return code; };
+        const outcome result = dialog_outcome();
+        CHECK(!result.succeeded);
+        CHECK(result.shown == (code != 0 ? outcome::box::dialog_error : outcome::box::none));
+        CHECK_EQ(result.code, code);
+    }
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }

@@ -76,11 +76,11 @@ TEST_CASE("show_error_box: no owner and no caption give an unowned box with the 
                [&] { show_error_box<char>(nullptr, nullptr, ERROR_FILE_NOT_FOUND); });
 }
 
-TEST_CASE("show_out_of_memory_box: the system's text for not enough memory, result 0") {
+TEST_CASE("report_outcome: out of memory is the system's text for not enough memory, result 0") {
     HWND owner = test_owner_window();
     int result = -1;
     expect_box("Out of memory", "Not enough memory.", owner,
-               [&] { result = show_out_of_memory_box(owner, "Out of memory"); });
+               [&] { result = report_outcome(owner, "Out of memory", out_of_memory()); });
     CHECK_EQ(result, 0);
 }
 
