@@ -20,8 +20,8 @@ extern "C" {
 /* The version of the library this header declares: major, minor, patch, and
    the text dozova_version gives. */
 #define DOZOVA_VERSION_MAJOR 1
-#define DOZOVA_VERSION_MINOR 5
-#define DOZOVA_VERSION_PATCH 0
+#define DOZOVA_VERSION_MINOR 0
+#define DOZOVA_VERSION_PATCH 5
 #define DOZOVA_VERSION_TEXT "1.05"
 
 #ifndef DOZOVA_API
