@@ -158,28 +158,44 @@ function(export_argument_bytes name out)
   set(${out} ${bytes} PARENT_SCOPE)
 endfunction()
 
-# An export list for the library named library: on x86 with DECORATED, each
-# name with its argument bytes (dozova_version@8), as GNU ld and dlltool take
-# it; else the names alone, as x86-64 and MSVC-style linkers have them.
-function(write_export_def out_file library)
+# An export list for the library named library, of the machine X86, x64 or
+# ARM64: on x86 with DECORATED, each name with its argument bytes
+# (dozova_version@8), as GNU ld and dlltool take it; else the names alone, as
+# x86-64, ARM64 and MSVC-style linkers have them.
+function(write_export_def out_file library machine)
   cmake_parse_arguments(arg "DECORATED" "" "" ${ARGN})
-  # Its first lines tell a user how to make an import library of it.
+  # Its first lines tell a user how to make an import library of it for its
+  # machine, with the tools as Debian names them: for mingw-w64 hosts its dlltool
+  # (llvm-mingw's, llvm-dlltool, for ARM64), for MSVC-style linkers llvm-dlltool
+  # or Visual Studio's lib.
   get_filename_component(def_name ${out_file} NAME)
   string(TOLOWER ${library} dll)
   get_filename_component(base ${dll} NAME_WE)
-  if(arg_DECORATED)
-    set(commands
-      "dlltool -k -d ${def_name} -l lib${base}.a"
-      "llvm-dlltool -m i386 -k -d ${def_name} -l ${base}.lib"
-      "lib /def:${def_name} /machine:x86 /out:${base}.lib")
-    set(text "; ${dll}'s exports, each with the bytes of its stdcall arguments (dozova_version@8).\n")
+  string(TOLOWER ${machine} lib_machine)
+  if(machine STREQUAL "X86")
+    set(mingw_dlltool "i686-w64-mingw32-dlltool -m i386")
+    set(llvm_dlltool "llvm-dlltool -m i386")
+    set(for "x86 (32-bit)")
+  elseif(machine STREQUAL "x64")
+    set(mingw_dlltool "x86_64-w64-mingw32-dlltool -m i386:x86-64")
+    set(llvm_dlltool "llvm-dlltool -m i386:x86-64")
+    set(for "x86-64")
   else()
-    set(commands
-      "dlltool -d ${def_name} -l lib${base}.a"
-      "llvm-dlltool -m i386:x86-64 -d ${def_name} -l ${base}.lib"
-      "lib /def:${def_name} /machine:x64 /out:${base}.lib")
-    set(text "; ${dll}'s exports.\n")
+    set(mingw_dlltool "llvm-dlltool -m arm64")
+    set(llvm_dlltool "llvm-dlltool -m arm64")
+    set(for "ARM64")
   endif()
+  if(arg_DECORATED)
+    set(kill_at " -k")
+    set(text "; ${dll}'s exports for ${for} hosts, each with the bytes of its stdcall arguments (dozova_version@8).\n")
+  else()
+    set(kill_at "")
+    set(text "; ${dll}'s exports for ${for} hosts.\n")
+  endif()
+  set(commands
+    "${mingw_dlltool}${kill_at} -d ${def_name} -l lib${base}.a"
+    "${llvm_dlltool}${kill_at} -d ${def_name} -l ${base}.lib"
+    "lib /def:${def_name} /machine:${lib_machine} /out:${base}.lib")
   string(APPEND text "; An import library of them, with your tools' command:\n")
   foreach(command IN LISTS commands)
     string(APPEND text ";   ${command}\n")

@@ -1,11 +1,16 @@
-# The release archives, made from the three build folders' install rules:
+# The release archives, made from the three build folders' install rules,
+# and the source archive, made from the tree as committed:
 #   cmake -DBUILD32=<build/windows> -DBUILD64=<build/windows64> -DBUILDARM64=<build/msvc-arm64>
-#         -DOUT=<folder> -P cmake/package.cmake
+#         -DOUT=<folder> [-DCOMMIT=<commit>] -P cmake/package.cmake
 # writes dozova-<version>-win32.zip, dozova-<version>-win64.zip,
-# dozova-<version>-winarm64.zip and SHA256SUMS into OUT, with zip. Each archive holds one folder of its name, laid out as
-# the install rules lay it out. The same files give the same bytes: every
-# entry has the release's date from CHANGELOG.md, the same permissions and a
-# fixed order.
+# dozova-<version>-winarm64.zip, dozova-<version>-src.zip and SHA256SUMS
+# into OUT, with zip and git. Each binary archive holds one folder of its
+# name, laid out as the install rules lay it out. The same files give the
+# same bytes: every entry has the release's date from CHANGELOG.md, the same
+# permissions and a fixed order. The source archive is git archive's of
+# COMMIT (HEAD by default), whose entries carry the commit's time: one
+# commit, the same bytes. A source folder that is no git checkout of its
+# own (an unpacked source archive) makes none.
 cmake_minimum_required(VERSION 3.21)
 get_filename_component(source_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
@@ -79,6 +84,29 @@ foreach(platform win32 win64 winarm64)
   string(APPEND sums "${sum}  ${name}.zip\n")
 endforeach()
 file(REMOVE_RECURSE ${stage})
+
+string(CONCAT made "dozova-${dozova_version_text}-win32.zip, dozova-${dozova_version_text}-win64.zip, "
+  "dozova-${dozova_version_text}-winarm64.zip")
+find_program(GIT git)
+if(GIT)
+  execute_process(COMMAND ${GIT} -C ${source_root} rev-parse --show-prefix
+    OUTPUT_VARIABLE prefix OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status ERROR_QUIET)
+endif()
+if(GIT AND status EQUAL 0 AND prefix STREQUAL "")
+  if(NOT DEFINED COMMIT)
+    set(COMMIT HEAD)
+  endif()
+  set(name dozova-${dozova_version_text}-src)
+  execute_process(COMMAND ${GIT} -C ${source_root} archive --format=zip --prefix=${name}/ --output=${OUT}/${name}.zip
+    ${COMMIT} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "could not write ${OUT}/${name}.zip from ${COMMIT}")
+  endif()
+  file(SHA256 ${OUT}/${name}.zip sum)
+  string(APPEND sums "${sum}  ${name}.zip\n")
+  string(APPEND made ", ${name}.zip")
+else()
+  message(STATUS "${source_root} is no git checkout of its own: no source archive")
+endif()
 file(WRITE ${OUT}/SHA256SUMS "${sums}")
-message(STATUS "${OUT}: dozova-${dozova_version_text}-win32.zip, dozova-${dozova_version_text}-win64.zip, "
-  "dozova-${dozova_version_text}-winarm64.zip, SHA256SUMS")
+message(STATUS "${OUT}: ${made}, SHA256SUMS")

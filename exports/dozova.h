@@ -20,21 +20,34 @@ extern "C" {
 /* The version of the library this header declares: major, minor, patch, and
    the text dozova_version gives. */
 #define DOZOVA_VERSION_MAJOR 1
-#define DOZOVA_VERSION_MINOR 5
-#define DOZOVA_VERSION_PATCH 0
+#define DOZOVA_VERSION_MINOR 0
+#define DOZOVA_VERSION_PATCH 5
 #define DOZOVA_VERSION_TEXT "1.05"
 
 #ifndef DOZOVA_API
 #define DOZOVA_API __declspec(dllimport)
 #endif
 
-/* The archive's pkg-config file names the machine its DLL is for. */
-#if defined(DOZOVA_PACKAGE_X86) && !(defined(_M_IX86) || defined(__i386__))
-#error "dozova: this is the win32 archive, for 32-bit (x86) hosts; a 64-bit host takes win64 or winarm64"
-#elif defined(DOZOVA_PACKAGE_x64) && !(defined(_M_X64) || defined(__x86_64__))
-#error "dozova: this is the win64 archive, for x86-64 (and ARM64EC) hosts; an ARM64 host takes winarm64"
-#elif defined(DOZOVA_PACKAGE_ARM64) && !(defined(_M_ARM64) || defined(__aarch64__))
-#error "dozova: this is the winarm64 archive, for ARM64 hosts; an x86-64 host takes win64"
+/* The archive's pkg-config file names the machine its DLL is for; a host
+   built for another is told what it is, what the archive is, and which
+   archive to take. An ARM64EC host is an x86-64 one. */
+#if defined(DOZOVA_PACKAGE_X86) && (defined(_M_X64) || defined(__x86_64__) || defined(_M_ARM64EC))
+#error "dozova: this host is x86-64 (64-bit) and this is the win32 archive, for 32-bit (x86) hosts: take the win64 archive"
+#elif defined(DOZOVA_PACKAGE_X86) && (defined(_M_ARM64) || defined(__aarch64__))
+#error "dozova: this host is ARM64 and this is the win32 archive, for 32-bit (x86) hosts: take the winarm64 archive"
+#elif defined(DOZOVA_PACKAGE_x64) && (defined(_M_IX86) || defined(__i386__))
+#error "dozova: this host is 32-bit (x86) and this is the win64 archive, for x86-64 (and ARM64EC) hosts: take the win32 archive"
+#elif defined(DOZOVA_PACKAGE_x64) && !(defined(_M_X64) || defined(__x86_64__) || defined(_M_ARM64EC)) && \
+    (defined(_M_ARM64) || defined(__aarch64__))
+#error "dozova: this host is ARM64 and this is the win64 archive, for x86-64 (and ARM64EC) hosts: take the winarm64 archive"
+#elif defined(DOZOVA_PACKAGE_ARM64) && (defined(_M_IX86) || defined(__i386__))
+#error "dozova: this host is 32-bit (x86) and this is the winarm64 archive, for ARM64 hosts: take the win32 archive"
+#elif defined(DOZOVA_PACKAGE_ARM64) && (defined(_M_X64) || defined(__x86_64__) || defined(_M_ARM64EC))
+#error "dozova: this host is x86-64 (or ARM64EC) and this is the winarm64 archive, for ARM64 hosts: take the win64 archive"
+#elif (defined(DOZOVA_PACKAGE_X86) && !(defined(_M_IX86) || defined(__i386__))) || \
+    (defined(DOZOVA_PACKAGE_x64) && !(defined(_M_X64) || defined(__x86_64__) || defined(_M_ARM64EC))) || \
+    (defined(DOZOVA_PACKAGE_ARM64) && !(defined(_M_ARM64) || defined(__aarch64__)))
+#error "dozova: this host is for none of x86, x86-64 and ARM64, the machines dozova is built for"
 #endif
 
 /* On x86 every export is __stdcall: the export removes its arguments. x86-64

@@ -31,17 +31,23 @@ enum exit_status {
     status_failed = 4      // a dialog call failed after its error box
 };
 
-// The library of this program's bitness: dozova-host64.exe loads the 64-bit
-// companion.
+// This program's name, and the library of its machine, which it names when
+// that cannot be loaded: dozova-host64.exe loads the x86-64 companion.
 #ifdef _WIN64
+#define DOZOVA_TOOL "dozova-host64"
 #define DOZOVA_DLL "dozova64.dll"
+#define DOZOVA_MACHINE "an x86-64"
+#define DOZOVA_ARCHIVE "win64"
 #else
+#define DOZOVA_TOOL "dozova-host"
 #define DOZOVA_DLL "dozova.dll"
+#define DOZOVA_MACHINE "a 32-bit (x86)"
+#define DOZOVA_ARCHIVE "win32"
 #endif
 
 const char usage[] =
-    "usage: dozova-host [--wide] COMMAND [ARGUMENTS]\n"
-    "       dozova-host --version | --help | /?\n"
+    "usage: " DOZOVA_TOOL " [--wide] COMMAND [ARGUMENTS]\n"
+    "       " DOZOVA_TOOL " --version | --help | /?\n"
     "\n"
     "commands:\n"
     "  version                 the library's version text\n"
@@ -64,7 +70,7 @@ const char usage[] =
     "whole; without it the ANSI exports get the arguments in the user's code page.\n"
     "CHAR is one character or a number (65, 0x41). A PATH or FOLDER that ends in a\n"
     "quote, as cmd passes \"C:\\Program Files\\\", is taken to end in the backslash.\n"
-    "\"dozova-host COMMAND --help\" tells more.\n"
+    "\"" DOZOVA_TOOL " COMMAND --help\" tells more.\n"
     "NUMBER, DEFAULT and VALUE are decimal: an optional sign, digits with an optional\n"
     "point, an optional exponent (-2.75, .5, 1e-3); nothing else, no spaces.\n"
     "Exit status: 0 success or yes; 1 no, or a dialog cancelled; 2 a bad command line;\n"
@@ -78,9 +84,9 @@ struct command_help {
 };
 
 const command_help helps[] = {
-    {"version", 0, "usage: dozova-host version\nPrints the version text of " DOZOVA_DLL ".\n"},
+    {"version", 0, "usage: " DOZOVA_TOOL " version\nPrints the version text of " DOZOVA_DLL ".\n"},
     {"open", -1,
-     "usage: dozova-host [--wide] open [--filter TEXT] [--multi] [--sort asc|desc|none] [--dir FOLDER]\n"
+     "usage: " DOZOVA_TOOL " [--wide] open [--filter TEXT] [--multi] [--sort asc|desc|none] [--dir FOLDER]\n"
      "                        [--favorites] [--flags HEX] [--size UNITS] [--caption TEXT]\n"
      "Shows the file-open dialog and prints the chosen path; for a multi-selection the\n"
      "folder, then each name on its own line.\n"
@@ -91,9 +97,9 @@ const command_help helps[] = {
      "  --favorites     start in the Favorites folder\n"
      "  --flags HEX     OFN_* bits to add to OFN_EXPLORER | OFN_FILEMUSTEXIST\n"
      "  --size UNITS    the file buffer's size in bytes (UTF-16 units with --wide), 8192 by default\n"
-     "  --caption TEXT  title of error boxes, \"dozova-host\" by default\n"},
+     "  --caption TEXT  title of error boxes, \"" DOZOVA_TOOL "\" by default\n"},
     {"save", -1,
-     "usage: dozova-host [--wide] save [--filter TEXT] [--name NAME] [--ext EXT] [--dir FOLDER]\n"
+     "usage: " DOZOVA_TOOL " [--wide] save [--filter TEXT] [--name NAME] [--ext EXT] [--dir FOLDER]\n"
      "                        [--favorites] [--flags HEX] [--size UNITS] [--caption TEXT]\n"
      "Shows the save dialog and prints the chosen path.\n"
      "  --name NAME     the file name proposed to the user\n"
@@ -101,30 +107,30 @@ const command_help helps[] = {
      "  --flags HEX     OFN_* bits to add to OFN_EXPLORER (2: ask before replacing a file)\n"
      "  --filter, --dir, --favorites, --size, --caption: as for open\n"},
     {"color", -1,
-     "usage: dozova-host color [--rgb RRGGBB] [--flags HEX] [--caption TEXT]\n"
+     "usage: " DOZOVA_TOOL " color [--rgb RRGGBB] [--flags HEX] [--caption TEXT]\n"
      "Shows the colour chooser, starting at RRGGBB (000000 by default), and prints the\n"
      "chosen colour as RRGGBB.\n"
      "  --flags HEX     CC_* bits (2: the full dialog with its custom colours)\n"},
     {"browse", -1,
-     "usage: dozova-host [--wide] browse [--caption TEXT]\nShows the folder browser and prints the chosen folder.\n"},
+     "usage: " DOZOVA_TOOL " [--wide] browse [--caption TEXT]\nShows the folder browser and prints the chosen folder.\n"},
     {"pick", -1,
-     "usage: dozova-host [--wide] pick [--dir FOLDER] [--size UNITS] [--caption TEXT]\n"
+     "usage: " DOZOVA_TOOL " [--wide] pick [--dir FOLDER] [--size UNITS] [--caption TEXT]\n"
      "Shows the folder picker, started in FOLDER, and prints the chosen folder.\n"
      "  --size UNITS    the path buffer's size in bytes (UTF-16 units with --wide), 260 by default\n"},
-    {"favorites", -1, "usage: dozova-host [--wide] favorites [--caption TEXT]\nPrints the user's Favorites folder.\n"},
+    {"favorites", -1, "usage: " DOZOVA_TOOL " [--wide] favorites [--caption TEXT]\nPrints the user's Favorites folder.\n"},
     {"is-dir", 1,
-     "usage: dozova-host [--wide] is-dir PATH\nPrints yes (status 0) when PATH is an existing directory, else no (1).\n"},
+     "usage: " DOZOVA_TOOL " [--wide] is-dir PATH\nPrints yes (status 0) when PATH is an existing directory, else no (1).\n"},
     {"is-file", 1,
-     "usage: dozova-host [--wide] is-file PATH\nPrints yes (status 0) when PATH is an existing file, else no (1).\n"},
-    {"is-upper", 1, "usage: dozova-host is-upper CHAR\nyes for A-Z only, whatever the locale.\n"},
-    {"is-lower", 1, "usage: dozova-host is-lower CHAR\nyes for a-z only, whatever the locale.\n"},
-    {"is-mixed", 2, "usage: dozova-host is-mixed CHAR CHAR\nyes when one is an upper-case and the other a lower-case letter.\n"},
-    {"decimal", 0, "usage: dozova-host [--wide] decimal\nPrints the user's decimal separator.\n"},
+     "usage: " DOZOVA_TOOL " [--wide] is-file PATH\nPrints yes (status 0) when PATH is an existing file, else no (1).\n"},
+    {"is-upper", 1, "usage: " DOZOVA_TOOL " is-upper CHAR\nyes for A-Z only, whatever the locale.\n"},
+    {"is-lower", 1, "usage: " DOZOVA_TOOL " is-lower CHAR\nyes for a-z only, whatever the locale.\n"},
+    {"is-mixed", 2, "usage: " DOZOVA_TOOL " is-mixed CHAR CHAR\nyes when one is an upper-case and the other a lower-case letter.\n"},
+    {"decimal", 0, "usage: " DOZOVA_TOOL " [--wide] decimal\nPrints the user's decimal separator.\n"},
     {"get", 2,
-     "usage: dozova-host [--wide] get NAME DEFAULT\nPrints the stored setting NAME, or DEFAULT when it cannot be "
+     "usage: " DOZOVA_TOOL " [--wide] get NAME DEFAULT\nPrints the stored setting NAME, or DEFAULT when it cannot be "
      "read.\nAn empty NAME is the unnamed value.\n"},
     {"put", 2,
-     "usage: dozova-host [--wide] put NAME VALUE\nStores VALUE, a finite decimal number (-2.75, .5, 1e-3), as "
+     "usage: " DOZOVA_TOOL " [--wide] put NAME VALUE\nStores VALUE, a finite decimal number (-2.75, .5, 1e-3), as "
      "the setting NAME.\n"},
 };
 
@@ -161,10 +167,10 @@ void write_text(DWORD which, const std::wstring& text) {
 }
 
 void out(const std::wstring& text) { write_text(STD_OUTPUT_HANDLE, text + L"\n"); }
-void err(const std::wstring& text) { write_text(STD_ERROR_HANDLE, L"dozova-host: " + text + L"\n"); }
+void err(const std::wstring& text) { write_text(STD_ERROR_HANDLE, L"" DOZOVA_TOOL ": " + text + L"\n"); }
 
 int bad(const char* message, const std::wstring& detail = L"") {
-    err(ascii(message) + detail + L"\nTry \"dozova-host --help\".");
+    err(ascii(message) + detail + L"\nTry \"" DOZOVA_TOOL " --help\".");
     return status_usage;
 }
 
@@ -236,9 +242,16 @@ bool load_library() {
         wcscpy(slash + 1, L"" DOZOVA_DLL);
         library = LoadLibraryW(path);
     }
-    if (!library)
-        err(ascii("cannot load " DOZOVA_DLL " from this program's folder (error ") + std::to_wstring(GetLastError()) +
+    if (!library) {
+        DWORD error = GetLastError();
+        std::wstring meaning;
+        if (error == ERROR_MOD_NOT_FOUND) meaning = L": no such file there";
+        if (error == ERROR_BAD_EXE_FORMAT)
+            meaning = L": the file there is not " DOZOVA_MACHINE " DLL; take the one of the " DOZOVA_ARCHIVE
+                      " archive, beside this program";
+        err(ascii("cannot load " DOZOVA_DLL " from this program's folder (error ") + std::to_wstring(error) + meaning +
             L")");
+    }
     return library != nullptr;
 }
 
@@ -374,7 +387,7 @@ struct open_request {
     std::wstring name;
     bool has_extension = false;
     std::wstring extension;
-    std::wstring caption = L"dozova-host";
+    std::wstring caption = L"" DOZOVA_TOOL;
     unsigned int flags = OFN_EXPLORER | OFN_FILEMUSTEXIST;
     int sort_order = 0;
     int favorites = 0;
@@ -457,7 +470,7 @@ int run_open(const open_request& r) {
 
 template <typename C>
 int run_path_dialog(bool browse, int argc, wchar_t** argv) {
-    std::wstring caption = L"dozova-host";
+    std::wstring caption = L"" DOZOVA_TOOL;
     for (int i = 0; i < argc; ++i) {
         if (wcscmp(argv[i], L"--caption") == 0 && i + 1 < argc) caption = argv[++i];
         else return bad("unknown argument: ", argv[i]);
@@ -498,7 +511,7 @@ int run_text_command(const std::string& command, wchar_t** args, double number) 
 
 template <typename C>
 int run_pick(int argc, wchar_t** argv) {
-    std::wstring caption = L"dozova-host";
+    std::wstring caption = L"" DOZOVA_TOOL;
     bool has_dir = false;
     std::wstring dir;
     unsigned long size = MAX_PATH;
@@ -532,7 +545,7 @@ int run_pick(int argc, wchar_t** argv) {
 }
 
 int run_color(int argc, wchar_t** argv) {
-    std::wstring caption = L"dozova-host";
+    std::wstring caption = L"" DOZOVA_TOOL;
     unsigned long rgb = 0;
     unsigned int flags = 0;
     for (int i = 0; i < argc; ++i) {
@@ -596,7 +609,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (wcscmp(argv[1], L"--version") == 0) {
         // This program's version, then the library's, when it loads.
-        out(L"dozova-host " DOZOVA_VERSION_TEXT);
+        out(L"" DOZOVA_TOOL " " DOZOVA_VERSION_TEXT);
         if (!load_library()) return status_no_library;
         out(ascii(DOZOVA_DLL " ") + library_version());
         return status_yes;

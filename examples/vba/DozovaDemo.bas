@@ -1,26 +1,45 @@
 Attribute VB_Name = "DozovaDemo"
-' dozova from VBA: import this module and vb\dozova.bas into a document
-' (File, Import File), put dozova.dll (64-bit Office: dozova64.dll) beside the
-' saved document, and run DozovaDemo from the Immediate window (Ctrl+G) or a
-' button. Each helper's answer goes to the Immediate window.
+' dozova from VBA in Excel, Word or Access: import this module and
+' vb\dozova.bas into a workbook, document or database (File, Import File),
+' put dozova.dll (64-bit Office: dozova64.dll) beside the saved file, and run
+' DozovaDemo from the Immediate window (Ctrl+G) or a button. Each helper's
+' answer goes to the Immediate window.
 Option Explicit
 
-' The window that owns the dialogs: Excel's own window here; in Word
-' ActiveWindow.Hwnd, in Access Application.hWndAccessApp; 0 for none.
+' What differs between the applications, asked of the one that runs the
+' module through an Object, so that the module compiles in each: the folder
+' of the file that holds this code (Excel ThisWorkbook.Path, Word
+' ThisDocument.Path, Access CurrentProject.Path) and the window that owns
+' the dialogs (Excel Application.hWnd, Word ActiveWindow.Hwnd, Access
+' Application.hWndAccessApp; 0 for none).
+Private Function CodeFolder() As String
+    Dim officeApp As Object
+    Set officeApp = Application
+    Select Case officeApp.Name
+    Case "Microsoft Word": CodeFolder = officeApp.MacroContainer.Path
+    Case "Microsoft Access": CodeFolder = officeApp.CurrentProject.Path
+    Case Else: CodeFolder = officeApp.ThisWorkbook.Path
+    End Select
+End Function
+
 #If VBA7 Then
 Private Function OwnerWindow() As LongPtr
-    OwnerWindow = Application.hWnd
-End Function
 #Else
 Private Function OwnerWindow() As Long
-    OwnerWindow = Application.hWnd
-End Function
 #End If
+    Dim officeApp As Object
+    Set officeApp = Application
+    Select Case officeApp.Name
+    Case "Microsoft Word": OwnerWindow = officeApp.ActiveWindow.hWnd
+    Case "Microsoft Access": OwnerWindow = officeApp.hWndAccessApp
+    Case Else: OwnerWindow = officeApp.hWnd
+    End Select
+End Function
 
 Public Sub DozovaDemo()
     Dim chosen() As String, i As Long, shade As Long
     ' LoadDozova first: before it, a call of the library fails with error 53 or 48.
-    If Not LoadDozova(ThisWorkbook.Path) Then
+    If Not LoadDozova(CodeFolder()) Then
         MsgBox "dozova was not loaded; the next call says why.", vbExclamation
     End If
     Debug.Print "dozova " & DozovaVersion()
@@ -30,7 +49,7 @@ Public Sub DozovaDemo()
     DozovaSaveNumber "Demo ratio", 1.5
     Debug.Print "Demo ratio: " & DozovaLoadNumber("Demo ratio", 0)
     ' The caption titles the error boxes, not the dialog.
-    chosen = DozovaOpenFiles(OwnerWindow(), "dozova demo", "Workbooks|*.xlsx|All files|*.*")
+    chosen = DozovaOpenFiles(OwnerWindow(), "dozova demo", "Office files|*.xlsx;*.docx;*.accdb|All files|*.*")
     If UBound(chosen) = -1 Then
         Debug.Print "no file chosen"
     Else
@@ -39,7 +58,7 @@ Public Sub DozovaDemo()
         Next i
     End If
     Debug.Print "folder: " & DozovaBrowseForFolder(OwnerWindow(), "dozova demo")
-    Debug.Print "picked: " & DozovaPickFolder(OwnerWindow(), "dozova demo", ThisWorkbook.Path)
+    Debug.Print "picked: " & DozovaPickFolder(OwnerWindow(), "dozova demo", CodeFolder())
     Debug.Print "saved as: " & DozovaSaveFile(OwnerWindow(), "dozova demo", "Text files|*.txt", "notes", "txt")
     shade = RGB(51, 102, 204)
     If DozovaChooseColor(OwnerWindow(), "dozova demo", shade) Then Debug.Print "colour: " & Hex$(shade)

@@ -206,33 +206,170 @@ TEST_CASE("pe: the export table's name, the twelve at ordinals 1-12, their compa
 
 namespace {
 
-std::string version_string(const std::vector<char>& block, const char* field, bool* present);
-
-// The version block's numbers, as dozova.h gives them, and its strings.
-const DWORD version_ms = (DOZOVA_VERSION_MAJOR << 16) | DOZOVA_VERSION_MINOR;
-const DWORD version_ls = DOZOVA_VERSION_PATCH << 16;
-const char* const copyright = "Copyright (c) 2026 the dozova developers";  // LICENSE's line
-
-std::string version_dotted() {
-    return std::to_string(DOZOVA_VERSION_MAJOR) + "." + std::to_string(DOZOVA_VERSION_MINOR) + "." +
-           std::to_string(DOZOVA_VERSION_PATCH) + ".0";
-}
-
-struct field {
-    const char* name;
-    const char* value;
+// An entry of a version block: its key, where its value starts, where it ends.
+struct version_entry {
+    std::wstring key;
+    size_t value_at = 0;
+    size_t end = 0;
 };
 
-// Each field is in the block's US English strings with its value.
-template <size_t n>
-void check_fields(const std::vector<char>& block, const field (&fields)[n]) {
+size_t aligned(size_t at) { return (at + 3) & ~size_t{3}; }
+
+WORD word_at(const std::vector<BYTE>& block, size_t at) {
+    WORD w;
+    memcpy(&w, &block[at], sizeof w);
+    return w;
+}
+
+// The entries one after another in block[from, end), each at a 32-bit
+// boundary: its length, its value's length, its type, its key and NUL, then
+// its value and the entries inside it. False when one does not fit.
+bool read_entries(const std::vector<BYTE>& block, size_t from, size_t end, std::vector<version_entry>* entries) {
+    for (size_t at = aligned(from); at < end;) {
+        if (at + 6 > end) return false;
+        size_t length = word_at(block, at);
+        if (length < 6 || at + length > end) return false;
+        version_entry e;
+        size_t p = at + 6;
+        for (; p + 2 <= at + length && word_at(block, p) != 0; p += 2) e.key += static_cast<wchar_t>(word_at(block, p));
+        if (p + 2 > at + length) return false;
+        e.value_at = aligned(p + 2);
+        e.end = at + length;
+        entries->push_back(e);
+        at = aligned(e.end);
+    }
+    return true;
+}
+
+// The text an entry of a string table holds, up to its NUL.
+std::string entry_text(const std::vector<BYTE>& block, const version_entry& e) {
+    std::string text;
+    for (size_t p = e.value_at; p + 2 <= e.end && word_at(block, p) != 0; p += 2)
+        text += static_cast<char>(word_at(block, p));
+    return text;
+}
+
+std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+// The entry of entries with the key, or null.
+const version_entry* entry_named(const std::vector<version_entry>& entries, const wchar_t* key) {
+    const version_entry* named = nullptr;
+    for (const version_entry& e : entries)
+        if (e.key == key) named = &e;
+    return named;
+}
+
+BOOL CALLBACK collect_language(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR out) {
+    reinterpret_cast<std::vector<WORD>*>(out)->push_back(language);
+    return TRUE;
+}
+
+// A file's version block as released: resource 1, in US English alone; the
+// fixed part 1.0.5.0 with the flags, system and type given; one string
+// table, 040904b0, holding the strings below and no other, each read as a
+// host reads it (VerQueryValue) and in the resource itself; one translation.
+void check_version_block(const std::string& path, DWORD file_type, const char* internal_name,
+                         const char* file_name) {
+    HMODULE data = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    REQUIRE(data != nullptr);
+    std::vector<WORD> languages;
+    EnumResourceLanguagesA(data, reinterpret_cast<LPCSTR>(RT_VERSION), MAKEINTRESOURCEA(1), collect_language,
+                           reinterpret_cast<LONG_PTR>(&languages));
+    CHECK_EQ(languages.size(), 1u);
+    CHECK(!languages.empty() && languages[0] == 0x0409);
+    std::vector<BYTE> resource;
+    if (HRSRC found = FindResourceA(data, MAKEINTRESOURCEA(1), reinterpret_cast<LPCSTR>(RT_VERSION))) {
+        const BYTE* bytes = static_cast<const BYTE*>(LockResource(LoadResource(data, found)));
+        resource.assign(bytes, bytes + SizeofResource(data, found));
+    }
+    FreeLibrary(data);
+    REQUIRE(!resource.empty());
+
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
+    REQUIRE(size > 0);
+    std::vector<char> block(size);
+    REQUIRE(GetFileVersionInfoA(path.c_str(), 0, size, block.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    REQUIRE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    CHECK_EQ(length, static_cast<UINT>(sizeof *fixed));
+    CHECK_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    CHECK_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    CHECK_EQ(fixed->dwFileVersionLS, 0x00050000u);
+    CHECK_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    CHECK_EQ(fixed->dwProductVersionLS, 0x00050000u);
+    CHECK_EQ(fixed->dwFileFlagsMask, 0x3Fu);
+    CHECK_EQ(fixed->dwFileFlags, 0u);
+    CHECK_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
+    CHECK_EQ(fixed->dwFileType, file_type);
+    CHECK_EQ(fixed->dwFileSubtype, 0u);
+    CHECK_EQ(fixed->dwFileDateMS, 0u);
+    CHECK_EQ(fixed->dwFileDateLS, 0u);
+    // dozova.h's version is the resource's.
+    CHECK_EQ(fixed->dwFileVersionMS, static_cast<DWORD>((DOZOVA_VERSION_MAJOR << 16) | DOZOVA_VERSION_MINOR));
+    CHECK_EQ(fixed->dwFileVersionLS, static_cast<DWORD>(DOZOVA_VERSION_PATCH << 16));
+
+    struct field {
+        const char* name;
+        const char* value;
+    };
+    const field fields[] = {
+        {"FileDescription", "dozova"},
+        {"FileVersion", "1, 0, 5, 0"},
+        {"InternalName", internal_name},
+        {"OriginalFilename", file_name},
+        {"ProductName", "dozova"},
+        {"ProductVersion", "1, 0, 5, 0"},
+        {"Comments", ""},
+        {"CompanyName", ""},
+        {"LegalTrademarks", ""},
+        {"PrivateBuild", ""},
+        {"SpecialBuild", ""},
+    };
     for (const field& f : fields) {
         ROW("%s", f.name);
-        bool present = false;
-        std::string value = version_string(block, f.name, &present);
-        CHECK(present);
-        CHECK_EQ(value.c_str(), f.value);
+        std::string query = std::string("\\StringFileInfo\\040904b0\\") + f.name;
+        char* value = nullptr;
+        if (CHECK(VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &length)))
+            CHECK_EQ(value ? static_cast<const char*>(value) : "", f.value);
     }
+
+    // The resource itself: what it holds besides.
+    std::vector<version_entry> root;
+    REQUIRE(read_entries(resource, 0, resource.size(), &root));
+    REQUIRE(CHECK_EQ(root.size(), 1u));
+    CHECK_EQ(narrow(root[0].key).c_str(), "VS_VERSION_INFO");
+    CHECK_EQ(word_at(resource, 2), static_cast<WORD>(sizeof(VS_FIXEDFILEINFO)));
+    std::vector<version_entry> parts;
+    REQUIRE(read_entries(resource, root[0].value_at + sizeof(VS_FIXEDFILEINFO), root[0].end, &parts));
+    CHECK_EQ(parts.size(), 2u);
+    const version_entry* strings = entry_named(parts, L"StringFileInfo");
+    const version_entry* variables = entry_named(parts, L"VarFileInfo");
+    REQUIRE(strings != nullptr && variables != nullptr);
+    std::vector<version_entry> tables;
+    REQUIRE(read_entries(resource, strings->value_at, strings->end, &tables));
+    REQUIRE(CHECK_EQ(tables.size(), 1u));
+    CHECK_EQ(narrow(tables[0].key).c_str(), "040904b0");
+    std::vector<version_entry> held;
+    REQUIRE(read_entries(resource, tables[0].value_at, tables[0].end, &held));
+    std::set<std::string> named;
+    for (const field& f : fields) named.insert(f.name);
+    for (const version_entry& e : held) {
+        const std::string key = narrow(e.key);
+        ROW("the resource's string %s", key.c_str());
+        CHECK(named.erase(key) == 1);  // one of the list's, and not twice
+        for (const field& f : fields)
+            if (key == f.name) CHECK_EQ(entry_text(resource, e).c_str(), f.value);
+    }
+    CHECK_EQ(held.size(), std::size(fields));
+    std::vector<version_entry> translations;
+    REQUIRE(read_entries(resource, variables->value_at, variables->end, &translations));
+    REQUIRE(CHECK_EQ(translations.size(), 1u));
+    CHECK_EQ(narrow(translations[0].key).c_str(), "Translation");
+    CHECK_EQ(translations[0].end - translations[0].value_at, 4u);
+    CHECK_EQ(word_at(resource, translations[0].value_at), 0x0409);
+    CHECK_EQ(word_at(resource, translations[0].value_at + 2), 0x04B0);
 }
 
 // ASLR, never ruled out by stripped relocations, DEP, and on x86-64
@@ -298,29 +435,8 @@ TEST_CASE("host tool: ASLR and DEP, a version block, and a manifest: as invoker,
         CHECK(manifest.find(part) != std::string::npos);
     }
 
-    DWORD handle = 0;
-    DWORD size = GetFileVersionInfoSizeA(host_tool_path().c_str(), &handle);
-    REQUIRE(size > 0);
-    std::vector<char> block(size);
-    REQUIRE(GetFileVersionInfoA(host_tool_path().c_str(), 0, size, block.data()));
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    REQUIRE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-    CHECK_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
-    CHECK_EQ(fixed->dwFileVersionMS, version_ms);
-    CHECK_EQ(fixed->dwFileVersionLS, version_ls);
-    const std::string dotted = version_dotted();
-    const field fields[] = {
-        {"CompanyName", "dozova"},
-        {"FileDescription", "dozova-host: the exports of dozova from the command line"},
-        {"FileVersion", dotted.c_str()},
-        {"InternalName", x86_64 ? "dozova-host64" : "dozova-host"},
-        {"LegalCopyright", copyright},
-        {"OriginalFilename", x86_64 ? "dozova-host64.exe" : "dozova-host.exe"},
-        {"ProductName", "dozova"},
-        {"ProductVersion", DOZOVA_VERSION_TEXT},
-    };
-    check_fields(block, fields);
+    check_version_block(host_tool_path(), VFT_APP, x86_64 ? "dozova-host64" : "dozova-host",
+                        x86_64 ? "dozova-host64.exe" : "dozova-host.exe");
 }
 
 TEST_CASE("pe: imports only the six system DLLs, and just the calls the platform layer makes") {
@@ -359,77 +475,8 @@ TEST_CASE("pe: imports only the six system DLLs, and just the calls the platform
     }
 }
 
-namespace {
-
-std::string version_string(const std::vector<char>& block, const char* field, bool* present) {
-    std::string query = std::string("\\StringFileInfo\\040904b0\\") + field;
-    char* value = nullptr;
-    UINT length = 0;
-    *present = VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &length);
-    return *present && value ? std::string(value) : std::string();
-}
-
-BOOL CALLBACK collect_language(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR out) {
-    reinterpret_cast<std::vector<WORD>*>(out)->push_back(language);
-    return TRUE;
-}
-
-}  // namespace
-
-TEST_CASE("version: resource 1 in US English with the fixed part as released") {
-    HMODULE data = LoadLibraryExA(dll_path().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    REQUIRE(data != nullptr);
-    std::vector<WORD> languages;
-    EnumResourceLanguagesA(data, reinterpret_cast<LPCSTR>(RT_VERSION), MAKEINTRESOURCEA(1),
-                           collect_language, reinterpret_cast<LONG_PTR>(&languages));
-    CHECK_EQ(languages.size(), 1u);
-    CHECK(!languages.empty() && languages[0] == 0x0409);
-    FreeLibrary(data);
-
-    DWORD handle = 0;
-    DWORD size = GetFileVersionInfoSizeA(dll_path().c_str(), &handle);
-    REQUIRE(size > 0);
-    std::vector<char> block(size);
-    REQUIRE(GetFileVersionInfoA(dll_path().c_str(), 0, size, block.data()));
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    REQUIRE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-    CHECK_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    CHECK_EQ(fixed->dwFileVersionMS, version_ms);
-    CHECK_EQ(fixed->dwFileVersionLS, version_ls);
-    CHECK_EQ(fixed->dwProductVersionMS, version_ms);
-    CHECK_EQ(fixed->dwProductVersionLS, version_ls);
-    CHECK_EQ(fixed->dwFileFlagsMask, 0x3Fu);
-    CHECK_EQ(fixed->dwFileFlags, 0u);
-    CHECK_EQ(fixed->dwFileOS, 0x40004u);
-    CHECK_EQ(fixed->dwFileType, 2u);
-    CHECK_EQ(fixed->dwFileSubtype, 0u);
-    CHECK_EQ(fixed->dwFileDateMS, 0u);
-    CHECK_EQ(fixed->dwFileDateLS, 0u);
-
-    const std::string dotted = version_dotted();
-    const field fields[] = {
-        {"Comments", ""},
-        {"CompanyName", "dozova"},
-        {"FileDescription", "dozova: file dialogs, path probes and settings for VB and C hosts"},
-        {"FileVersion", dotted.c_str()},
-        {"InternalName", x86_64 ? "dozova64" : "dozova"},
-        {"LegalCopyright", copyright},
-        {"LegalTrademarks", ""},
-        {"OriginalFilename", dll_file_name()},
-        {"PrivateBuild", ""},
-        {"ProductName", "dozova"},
-        {"ProductVersion", DOZOVA_VERSION_TEXT},
-        {"SpecialBuild", ""},
-    };
-    check_fields(block, fields);
-
-    WORD* translation = nullptr;
-    REQUIRE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation",
-                           reinterpret_cast<void**>(&translation), &length));
-    CHECK_EQ(length, 4u);
-    CHECK_EQ(translation[0], 0x0409);
-    CHECK_EQ(translation[1], 0x04B0);
+TEST_CASE("version: resource 1 in US English, the fixed part and the strings as released, no others") {
+    check_version_block(dll_path(), VFT_DLL, x86_64 ? "dozova64" : "dozova", dll_file_name());
 }
 
 TEST_CASE("dozova_version: bytes written for each size, nothing past the buffer") {

@@ -16,10 +16,13 @@
 
 namespace {
 
+// The tool, and the title it gives error boxes by default: its own name.
 #ifdef _WIN64
 const char* const tool_file = "dozova-host64.exe";
+const wchar_t* const tool_title = L"dozova-host64";
 #else
 const char* const tool_file = "dozova-host.exe";
+const wchar_t* const tool_title = L"dozova-host";
 #endif
 const int file_name_box = 0x47c;  // cmb13
 const int picker_path_box = 1152;
@@ -121,7 +124,6 @@ TEST_CASE("dozova-host: a dialog's failure is reported as one, a cancel as a can
         const char* out;  // the whole output
         const char* err;  // what the error output holds
     };
-    const wchar_t* const tool_title = L"dozova-host";
     const row rows[] = {
         {L"open --dir C:\\tool-dialogs", {L"Open", L"notes.txt", nullptr}, 0, "C:\\tool-dialogs\\notes.txt\n", ""},
         {L"open --dir C:\\tool-dialogs", {L"Open", nullptr, nullptr}, 1, "", "no file chosen"},
