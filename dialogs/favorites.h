@@ -3,8 +3,8 @@
 
 #include "errors/outcome.h"
 
-// The Favorites path found by the first successful lookup of each width, for
-// the life of the process; null until then.
+// The Favorites path found by the first successful lookup of each width,
+// kept until the library is unloaded (dialogs/kept_state.h); null until then.
 template <typename C>
 C* favorites_cache = nullptr;
 

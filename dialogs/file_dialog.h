@@ -1,7 +1,8 @@
 // What the file-open and file-save exports share: the dialog records kept
-// for the life of the process, the start folder, the filter list, and the
-// dialog itself on the caller's buffer (the A dialog) or on one of the
-// library's own (the W dialog). C is char or wchar_t.
+// until the library is unloaded (dialogs/kept_state.h), the start folder,
+// the filter list, and the dialog itself on the caller's buffer (the A
+// dialog) or on one of the library's own (the W dialog). C is char or
+// wchar_t.
 #pragma once
 #include <windows.h>
 #include <commdlg.h>

@@ -86,9 +86,9 @@ DOZOVA_API int DOZOVA_CALL commdlg_open(HWND owner, const char* caption, unsigne
 DOZOVA_API int DOZOVA_CALL browse_folder(HWND owner, const char* caption, char* path);
 
 /* 1 when path names an existing directory (drive and share roots included).
-   A trailing backslash is ignored: it is overwritten for the lookup and put
-   back, so path must be writable (not a string literal) and is unchanged on
-   return. */
+   A trailing backslash or forward slash is ignored: it is overwritten for
+   the lookup and put back, so path must be writable (not a string literal)
+   and is unchanged on return. */
 DOZOVA_API int DOZOVA_CALL is_a_directory(char* path);
 
 /* 1 when path names an existing entry that is not a directory. */

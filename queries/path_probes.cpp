@@ -121,20 +121,24 @@ template bool names_directory<wchar_t>(const wchar_t*);
 extern "C" int DOZOVA_CALL is_a_directory(char* path) {
     if (path == nullptr) return 0;
     size_t n = text_length(path);
-    bool dropped = drops_trailing_backslash(path, n);
+    bool dropped = drops_trailing_separator(path, n);
+    const char separator = dropped ? path[n - 1] : '\0';
     if (dropped) path[n - 1] = '\0';
     int answer = names_directory(path);
-    if (dropped) path[n - 1] = '\\';
+    if (dropped) path[n - 1] = separator;
     return answer;
 }
 
-// The caller's text is never written: a trailing backslash to drop is
-// dropped from a copy.
+// The caller's text is never written: a trailing separator to drop is
+// dropped from a copy. After \\?\ the file system takes a forward slash as
+// part of a name, and only a backslash is a separator.
 extern "C" int DOZOVA_CALL is_a_directory_w(const wchar_t* path) {
     if (path == nullptr) return 0;
     size_t n = text_length(path);
     const wchar_t* rest = long_path_rest(path);
-    if (!drops_trailing_backslash(rest, n - static_cast<size_t>(rest - path))) return names_directory(path);
+    if (!drops_trailing_separator(rest, n - static_cast<size_t>(rest - path)) ||
+        (rest != path && path[n - 1] != L'\\'))
+        return names_directory(path);
     heap_block_guard copy{platform::heap_alloc(n * sizeof(wchar_t))};
     if (copy.block == nullptr) return 0;
     wchar_t* shortened = static_cast<wchar_t*>(copy.block);

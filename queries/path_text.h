@@ -21,14 +21,16 @@ const C* next_separator(const C* from) {
 
 }  // namespace path_text_detail
 
-// True when the n-unit path ends in a backslash that the directory probe drops:
-// every such path but a lone backslash, two bytes starting with a backslash,
-// and a drive root such as C:\ keeps it.
+// True when the n-unit path ends in a separator, backslash or forward slash
+// (Windows takes both), that the directory probe drops: every such path but a
+// lone separator, two units starting with a separator, and a drive root such
+// as C:\ or C:/ keeps it.
 template <typename C>
-bool drops_trailing_backslash(const C* path, size_t n) {
-    if (n == 0 || path[n - 1] != C('\\')) return false;
+bool drops_trailing_separator(const C* path, size_t n) {
+    using path_text_detail::is_separator;
+    if (n == 0 || !is_separator(path[n - 1])) return false;
     if (n == 1) return false;
-    if (n == 2 && path[0] == C('\\')) return false;
+    if (n == 2 && is_separator(path[0])) return false;
     // A unit past 0x7F is no ASCII letter, whatever its width.
     if (n == 3 && path[1] == C(':') && (is_upper_letter(path[0]) || is_lower_letter(path[0])))
         return false;

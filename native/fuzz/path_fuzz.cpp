@@ -45,8 +45,8 @@ void check(const uint8_t* data, size_t size) {
     size_t n = p.size();
 
     bool letter = n >= 1 && ((p[0] >= C('A') && p[0] <= C('Z')) || (p[0] >= C('a') && p[0] <= C('z')));
-    bool kept = n == 1 || (n == 2 && p[0] == C('\\')) || (n == 3 && p[1] == C(':') && letter);
-    if (drops_trailing_backslash(text, n) != (n >= 1 && p[n - 1] == C('\\') && !kept)) abort();
+    bool kept = n == 1 || (n == 2 && separator(p[0])) || (n == 3 && p[1] == C(':') && letter);
+    if (drops_trailing_separator(text, n) != (n >= 1 && separator(p[n - 1]) && !kept)) abort();
     if (has_wildcard(text) != any_of(p, "?*")) abort();
     if (is_bare_drive(text) != (n == 2 && p[1] == C(':'))) abort();
     if (may_name_root(text) != any_of(p, "./\\")) abort();

@@ -5,17 +5,25 @@
 
 #include "queries/path_text.h"
 
-TEST(PathText, WhichTrailingBackslashIsDropped) {
+TEST(PathText, WhichTrailingSeparatorIsDropped) {
+    // A forward slash is treated as a backslash is: Windows takes both.
     const std::pair<const char*, bool> rows[] = {
         {"", false},           {"\\", false},        {"\\\\", false},
         {"\\x", false},        {"C:\\", false},      {"z:\\", false},
         {"1:\\", true},        {"\xC9:\\", true},    {"@:\\", true},
         {"C:\\Windows\\", true}, {"C:\\Windows\\\\", true},
-        {"C:\\Windows", false}, {"C:/Windows/", false}, {"ab\\", true},
+        {"C:\\Windows", false}, {"ab\\", true},
         {"a\\", true},         {"C\\\\", true},      {"\x81\\", true},
+        {"/", false},          {"//", false},        {"\\/", false},        {"/\\", false},
+        {"/x", false},         {"C:/", false},       {"z:/", false},        {"1:/", true},
+        {"C:/Windows/", true}, {"C:\\Windows/", true}, {"C:/Windows\\", true}, {"C:/Windows//", true},
+        {"C:/Windows", false}, {"a/", true},         {"C/\\", true},        {"\x81/", true},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(drops_trailing_backslash(row.first, strlen(row.first)), row.second) << row.first;
+    for (const auto& row : rows) {
+        EXPECT_EQ(drops_trailing_separator(row.first, strlen(row.first)), row.second) << row.first;
+        std::u16string wide(row.first, row.first + strlen(row.first));
+        EXPECT_EQ(drops_trailing_separator(wide.c_str(), wide.size()), row.second) << row.first << " in UTF-16";
+    }
 }
 
 TEST(PathText, WildcardsAndBareDrives) {

@@ -61,7 +61,7 @@ TEST(Utf16, AnsiTextsGiveTheAnsiAnswersUnitForByte) {
         SCOPED_TRACE(testing::Message() << "text \"" << a << "\"");
         const std::u16string w = widened(a);
         EXPECT_EQ(filter_list_of(w), widened(filter_list_of(a)));
-        EXPECT_EQ(drops_trailing_backslash(w.c_str(), w.size()), drops_trailing_backslash(a.c_str(), a.size()));
+        EXPECT_EQ(drops_trailing_separator(w.c_str(), w.size()), drops_trailing_separator(a.c_str(), a.size()));
         EXPECT_EQ(has_wildcard(w.c_str()), has_wildcard(a.c_str()));
         EXPECT_EQ(is_bare_drive(w.c_str()), is_bare_drive(a.c_str()));
         EXPECT_EQ(may_name_root(w.c_str()), may_name_root(a.c_str()));
@@ -85,8 +85,8 @@ TEST(Utf16, UnitsPastTheByteRangeAreTheirOwn) {
     // A fullwidth question mark or asterisk is no wildcard; a letter past
     // ASCII is no drive letter, so its root's backslash is dropped.
     EXPECT_FALSE(has_wildcard(u"C:\\\uFF1F\uFF0A"));
-    EXPECT_TRUE(drops_trailing_backslash(u"\u0143:\\", 3));
-    EXPECT_FALSE(drops_trailing_backslash(u"Z:\\", 3));
+    EXPECT_TRUE(drops_trailing_separator(u"\u0143:\\", 3));
+    EXPECT_FALSE(drops_trailing_separator(u"Z:\\", 3));
     EXPECT_TRUE(is_share_root(u"\\\\\u30B5\u30FC\u30D0\\\u5171\u6709"));
     // A macron A is neither A nor a, and the pair of units of an emoji
     // compares by the units' values.

@@ -106,6 +106,12 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
              is_a_directory(probe_text);
          },
          {{fake::FindFirstFileA, "path", quoted("C:\\windows")}}},
+        {"is_a_directory with a trailing forward slash",
+         [] {
+             strcpy(probe_text, "C:/windows/");
+             is_a_directory(probe_text);
+         },
+         {{fake::FindFirstFileA, "path", quoted("C:/windows")}}},
         {"decimal_pt", [] { decimal_pt(buffer, 6); },
          {{fake::GetLocaleInfoA, "locale", number(LOCALE_USER_DEFAULT)},
           {fake::GetLocaleInfoA, "type", number(LOCALE_SDECIMAL)},
@@ -169,6 +175,12 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::GetDriveTypeW, "root", quoted(L"C:\\")}}},
         {"is_a_directory_w with a trailing backslash", [] { is_a_directory_w(L"C:\\windows\\"); },
          {{fake::FindFirstFileW, "path", quoted(L"C:\\windows")}}},
+        {"is_a_directory_w with a trailing forward slash", [] { is_a_directory_w(L"C:\\windows/"); },
+         {{fake::FindFirstFileW, "path", quoted(L"C:\\windows")}}},
+        // After \\?\ a forward slash is part of the name the file system is given.
+        {"is_a_directory_w of \\\\?\\ with a trailing forward slash",
+         [] { is_a_directory_w(L"\\\\?\\C:\\windows/"); },
+         {{fake::FindFirstFileW, "path", quoted(L"\\\\?\\C:\\windows/")}}},
         {"is_a_directory_w of \\\\?\\C:\\", [] { is_a_directory_w(L"\\\\?\\C:\\"); },
          {{fake::FindFirstFileW, "path", quoted(L"\\\\?\\C:\\")}, {fake::GetDriveTypeW, "root", quoted(L"C:\\")}}},
         {"is_a_file_w of a path of 300 units", [] { is_a_file_w(long_path.c_str()); },

@@ -6,19 +6,10 @@
 #include "dialogs/favorites.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/file_selection.h"
+#include "dialogs/kept_state.h"
 #include "fake_platform.h"
-#include "platform/heap.h"
 
 namespace {
-
-template <typename C>
-void forget_width() {
-    if (favorites_cache<C>) platform::heap_free(favorites_cache<C>);
-    favorites_cache<C> = nullptr;
-    if (open_dialog<C>.custom_filter) platform::heap_free(open_dialog<C>.custom_filter);
-    open_dialog<C> = file_dialog_state<C>{};
-    save_dialog<C> = file_dialog_state<C>{};
-}
 
 template <typename C>
 int kept_blocks_of_width() {
@@ -28,8 +19,7 @@ int kept_blocks_of_width() {
 }  // namespace
 
 void fresh_process() {
-    forget_width<char>();
-    forget_width<wchar_t>();
+    release_kept_state();
     for (COLORREF& c : custom_colors) c = 0;
     fake::reset();
 }

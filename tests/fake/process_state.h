@@ -2,9 +2,9 @@
 // each case to start as the process did.
 #pragma once
 
-// Frees what the library keeps (the Favorites copies, the custom filter
-// buffer), zeroes its process-wide state (the records, the custom colours) as
-// at load, and resets the fake.
+// Frees what the library keeps and puts its records back as its unloading
+// does (release_kept_state), zeroes the custom colours as at load, and resets
+// the fake.
 void fresh_process();
 
 // Heap blocks the library keeps for the process right now.

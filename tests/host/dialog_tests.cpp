@@ -65,10 +65,10 @@ int open_dialog(dialog_visit& visit, unsigned int flags, const char* filter_text
         HWND types = GetDlgItem(dialog, file_type_box);
         const LRESULT count = SendMessageA(types, CB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < count; ++i) {
-            char entry[256] = "";
-            if (SendMessageA(types, CB_GETLBTEXTLEN, i, 0) < LRESULT(sizeof entry))
-                SendMessageA(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
-            visit.types.push_back(entry);
+            const LRESULT length = SendMessageA(types, CB_GETLBTEXTLEN, i, 0);
+            std::vector<char> entry(length > 0 ? length + 1 : 1, '\0');
+            if (length > 0) SendMessageA(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
+            visit.types.push_back(entry.data());
         }
         visit.type_chosen = static_cast<int>(SendMessageA(types, CB_GETCURSEL, 0, 0));
         if (!visit.pattern.empty()) {
@@ -118,22 +118,41 @@ TEST_CASE("commdlg_open: the file-type box holds the host's types and the last p
     make_files("C:\\Types", {"a.txt", "b.log"});
     static char buffer[1024];
     struct row {
-        const char* pattern;  // typed before the name
+        std::string pattern;  // typed before the name
         const char* name;     // empty: cancelled
         type_list shown;
         int chosen;
         const char* answer;
     };
+    // Patterns of 255 characters (the longest named by itself whole), 256
+    // and 257 (the longest Wine's dialog always keeps), none like its
+    // neighbours.
+    std::string long_patterns[3];
+    for (size_t n = 255; n <= 257; ++n) {
+        std::string& p = long_patterns[n - 255];
+        p = "*.";
+        for (size_t i = 2; i < n; ++i) p += static_cast<char>('a' + i % 23);
+    }
+    const std::string &p255 = long_patterns[0], &p256 = long_patterns[1], &p257 = long_patterns[2];
+    const char* const a_txt = "C:\\Types\\a.txt";
     // The first entry is the custom filter: at first the host's first
-    // pattern; then the pattern in use when the user last chose a file.
+    // pattern; then the pattern in use when the user last chose a file,
+    // named by as much of itself as fits beside it (512 units, two NULs).
+    // Each long one is typed after a short one, after which it fits.
     const row rows[] = {
         {"*.log", "b.log", {"*.txt", "Text files", "All files"}, 0, "C:\\Types\\b.log"},
         {"", "", {"*.log", "Text files", "All files"}, 0, ""},
-        {"", "a.txt", {"*.log", "Text files", "All files"}, 0, "C:\\Types\\a.txt"},
+        {"", "a.txt", {"*.log", "Text files", "All files"}, 0, a_txt},
         {"", "", {"*.log", "Text files", "All files"}, 0, ""},
+        {p255, "a.txt", {"*.log", "Text files", "All files"}, 0, a_txt},
+        {"*.txt", "a.txt", {p255, "Text files", "All files"}, 0, a_txt},
+        {p256, "a.txt", {"*.txt", "Text files", "All files"}, 0, a_txt},
+        {"*.txt", "a.txt", {p256.substr(0, 254), "Text files", "All files"}, 0, a_txt},
+        {p257, "a.txt", {"*.txt", "Text files", "All files"}, 0, a_txt},
+        {"", "", {p257.substr(0, 253), "Text files", "All files"}, 0, ""},
     };
     for (const row& r : rows) {
-        ROW("pattern \"%s\", name \"%s\"", r.pattern, r.name);
+        ROW("pattern of %zu characters \"%.8s\", name \"%s\"", r.pattern.size(), r.pattern.c_str(), r.name);
         dialog_visit visit;
         visit.pattern = r.pattern;
         visit.typed = r.name;

@@ -1,8 +1,9 @@
 // What the library keeps for the process (the Favorites path, the dialog
-// record and its custom filter) starts from zero each time the DLL is loaded:
-// a fresh process loads it, fills that state, unloads it for real and loads
-// it again. The library's calls to the dialog and the shell are watched by
-// pointing its own import entries at the functions below.
+// record and its custom filter) starts from zero each time the DLL is loaded,
+// and goes when it is unloaded: a fresh process loads it, fills that state,
+// unloads it for real and loads it again. The library's calls to the dialog
+// and the shell are watched by pointing its own import entries at the
+// functions below; a host that loads it for each use counts its heap.
 #include <windows.h>
 #include <commdlg.h>
 #include <shlobj.h>
@@ -11,6 +12,7 @@
 
 #include "check.h"
 #include "library.h"
+#include "process_counts.h"
 #include "windows_driver.h"
 
 namespace {
@@ -114,6 +116,29 @@ void expect_state_from_zero(const loaded_library& lib) {
     CHECK_EQ(dialogs, 2);
 }
 
+template <typename F>
+F find_export(HMODULE module, const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// What a host that loads the library for each use does: it loads it, calls
+// the exports that keep state (the file dialog, cancelled by the person
+// beside; Favorites in both widths) and unloads it.
+void load_call_unload(HWND owner) {
+    HMODULE module = LoadLibraryA(dll_path().c_str());
+    REQUIRE(module != nullptr);
+    static char files[1024];
+    char path[MAX_PATH];
+    wchar_t wide_path[MAX_PATH];
+    CHECK_EQ(find_export<commdlg_open_fn>(module, "commdlg_open")(owner, "Cycles", OFN_EXPLORER, "All|*.*", 0, "C:\\",
+                                                                  sizeof files, files, 0),
+             0);
+    CHECK_EQ(find_export<favorites_path_fn>(module, "favorites_path")(owner, "Cycles", path), 1);
+    CHECK_EQ(find_export<favorites_path_w_fn>(module, "favorites_path_w")(owner, L"Cycles", wide_path), 1);
+    CHECK(FreeLibrary(module));
+    CHECK(GetModuleHandleA(dll_file_name()) == nullptr);
+}
+
 }  // namespace
 
 TEST_CASE("load state: the process-wide state starts from zero at every load") {
@@ -129,4 +154,35 @@ TEST_CASE("load state: the process-wide state starts from zero at every load") {
     }
 }
 
-int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }
+TEST_CASE("load state: cycles of load, calls and FreeLibrary leave no heap block behind") {
+    REQUIRE(GetModuleHandleA(dll_file_name()) == nullptr);
+    // The system DLLs the library loads stay loaded, as in a host that uses
+    // them itself: what a cycle leaves is the library's.
+    for (const char* system : {"comdlg32.dll", "shell32.dll", "ole32.dll", "advapi32.dll"})
+        REQUIRE(LoadLibraryA(system) != nullptr);
+    dialog_canceller person;
+    HWND owner = test_owner_window();
+    const int cycles = 100;
+    // Two cycles first: the shell loads and caches what it needs on first use.
+    load_call_unload(owner);
+    load_call_unload(owner);
+    // Counted after the warm-up, half-way and at the end.
+    int blocks[3];
+    DWORD handle_counts[3];
+    person.count(&handle_counts[0], &blocks[0]);
+    const int half_way = 2 + (cycles - 2) / 2;
+    for (int i = 2; i < half_way; ++i) load_call_unload(owner);
+    person.count(&handle_counts[1], &blocks[1]);
+    for (int i = half_way; i < cycles; ++i) load_call_unload(owner);
+    person.count(&handle_counts[2], &blocks[2]);
+    person.stop();
+    printf("    handles and heap blocks after the warm-up: %lu, %d; half-way: %lu, %d; after %d cycles: %lu, %d\n",
+           handle_counts[0], blocks[0], handle_counts[1], blocks[1], cycles, handle_counts[2], blocks[2]);
+    CHECK_EQ(person.cancelled(), static_cast<long>(cycles));
+    const long half = half_way - 2;
+    CHECK(!grows_in_both_halves(static_cast<long>(handle_counts[1]) - static_cast<long>(handle_counts[0]),
+                                static_cast<long>(handle_counts[2]) - static_cast<long>(handle_counts[1]), half));
+    CHECK(!grows_in_both_halves(blocks[1] - blocks[0], blocks[2] - blocks[1], half));
+}
+
+int main(int argc, char** argv) { return check::run_all(argc, argv, 240, prepare_window); }

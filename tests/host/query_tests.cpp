@@ -34,7 +34,7 @@ probe_answer probe(const std::string& path) {
 
 }  // namespace
 
-TEST_CASE("probes: the prefix's real file system") {
+TEST_CASE("probes: the prefix's real file system, in both widths") {
     CreateDirectoryA("C:\\Probe", nullptr);
     CreateDirectoryA("C:\\Probe\\dir", nullptr);
     make_file("C:\\Probe\\file.txt");
@@ -54,11 +54,18 @@ TEST_CASE("probes: the prefix's real file system") {
         {"C:\\Probe", 1, 0},
         {"C:\\Probe\\", 1, 0},           // one trailing backslash is dropped
         {"C:\\Probe\\\\", 0, 0},         // only one is
+        {"C:/Probe/", 1, 0},             // a forward slash is a separator too
+        {"C:\\Probe/", 1, 0},
+        {"C:/Probe//", 0, 0},
+        {"C:/Probe/\\", 0, 0},
+        {"C:/", 1, 0},
+        {"/", 1, 0},
         {"C:/Probe", 1, 0},
         {"C:/Probe/dir", 1, 0},
         {"C:\\Probe\\dir", 1, 0},
         {"C:\\Probe\\file.txt", 0, 1},
         {"C:\\Probe\\file.txt\\", 0, 0}, // a file with a trailing backslash is not a file
+        {"C:\\Probe\\file.txt/", 0, 0},
         {"C:/Probe/file.txt", 0, 1},
         {"file.txt", 0, 1},              // relative to the current directory
         {"C:\\Probe\\*.txt", 0, 0},      // wildcards, though matches exist
@@ -78,6 +85,9 @@ TEST_CASE("probes: the prefix's real file system") {
         CHECK_EQ(a.directory, r.directory);
         CHECK_EQ(a.file, r.file);
         CHECK(a.unchanged);
+        const std::wstring wide(r.path.begin(), r.path.end());
+        CHECK_EQ(dozova().is_a_directory_w(wide.c_str()), r.directory);
+        CHECK_EQ(dozova().is_a_file_w(wide.c_str()), r.file);
     }
 }
 

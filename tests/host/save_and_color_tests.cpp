@@ -200,6 +200,61 @@ TEST_CASE("commdlg_save: a buffer too small is 12291, an empty buffer and nothin
     }
 }
 
+TEST_CASE("commdlg_save: a proposed name not ended within the buffer's size, in both widths") {
+    // The path runs on past the 16 units the host gives: the ANSI dialog, on
+    // the host's buffer, takes 15 of them, and the name box shows the name
+    // in them; commdlg_save_w hands its own buffer over with all 16, which
+    // with the NUL the answer needs do not fit.
+    make_files("C:\\Save", {});
+    const char* const proposed = "C:\\Save\\abcdefghijklmnop";
+    const unsigned int size = 16;
+    struct row {
+        bool wide_dialog;
+        bool cancel;
+        const char* shown;
+        int result;
+        const char* answer;  // the buffer's text; "" with the 12291 box
+    };
+    const row rows[] = {
+        {false, true, "abcdefg", 0, ""},
+        {false, false, "abcdefg", 1, "C:\\Save\\abcdefg"},
+        {true, true, "abcdefgh", 0, ""},
+        {true, false, "abcdefgh", 0, ""},
+    };
+    for (const row& r : rows) {
+        ROW("%s, %s", r.wide_dialog ? "commdlg_save_w" : "commdlg_save", r.cancel ? "cancelled" : "kept");
+        save_visit visit;
+        visit.cancel = r.cancel;
+        int result;
+        // The rest of the caller's 64 units, from the size on: the name, then G.
+        std::string before(proposed);
+        before.resize(64, 'G');
+        std::string text, rest;
+        if (r.wide_dialog) {
+            wchar_t buffer[64];
+            for (size_t i = 0; i < 64; ++i) buffer[i] = static_cast<wchar_t>(before[i]);
+            result = save_dialog<wchar_t>(visit, save_flags, L"All files|*.*", L"C:\\Save", nullptr, size, buffer);
+            for (unsigned int i = 0; i < size && buffer[i] != L'\0'; ++i) text += static_cast<char>(buffer[i]);
+            for (unsigned int i = size; i < 64; ++i) rest += buffer[i] < 0x80 ? static_cast<char>(buffer[i]) : '?';
+        } else {
+            char buffer[64];
+            before.copy(buffer, 64);
+            result = save_dialog<char>(visit, save_flags, "All files|*.*", "C:\\Save", nullptr, size, buffer);
+            text.assign(buffer, strnlen(buffer, size));
+            rest.assign(buffer + size, 64 - size);
+        }
+        REQUIRE(visit.opened);
+        CHECK(visit.proposed == wide(r.shown));
+        CHECK_EQ(result, r.result);
+        CHECK_EQ(text, std::string(r.answer));
+        CHECK_EQ(rest, before.substr(size));
+        const bool too_small = !r.cancel && r.result == 0;
+        CHECK_EQ(visit.box.found, too_small);
+        if (too_small)
+            CHECK_EQ(static_cast<const char*>(visit.box.text), "CommDlgExtendedError() returned err code 12291");
+    }
+}
+
 TEST_CASE("commdlg_save_w: a proposed name outside the code page comes back whole, with the extension") {
     CreateDirectoryW(L"C:\\\u4FDD\u5B58", nullptr);
     wchar_t buffer[512] = L"\u65E5\u672C\u8A9E";
