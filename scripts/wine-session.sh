@@ -27,22 +27,42 @@ start_virtual_display() {
 # How long wineboot may take to make a prefix, apart from any test's limit.
 prefix_limit=240
 
-# Makes a fresh Wine prefix in the given folder with wineboot, set up for
-# tests: a program that crashes in it ends instead of waiting in the debugger,
-# and its windows are unmanaged (with no window manager on the display, Wine
-# would wait 2 s for each closed dialog to be withdrawn). Its server is
-# stopped, its registry written out. WINEARCH chooses the kind.
+# The registry settings of every prefix the tests run in, as a .reg file on
+# standard output. A program that faults ends at once with the fault's code,
+# instead of waiting for a debugger that Wine would start (winedbg --auto),
+# and windows are unmanaged: with no window manager on the display, Wine
+# would wait 2 s for each closed dialog to be withdrawn.
+prefix_settings() {
+    cat <<'END'
+Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]
+"Auto"="1"
+"Debugger"="false"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+END
+}
+
+# Makes a fresh Wine prefix in the given folder with wineboot, with
+# prefix_settings. A 64-bit prefix has a registry view for its 32-bit
+# programs and one for its 64-bit programs, and "wine reg" is the 32-bit
+# reg.exe, which writes the first alone: the settings go into both
+# (docs/wine-notes.md). Its server is stopped, its registry written out.
+# WINEARCH chooses the kind.
 make_prefix_template() {
     (
         export WINEPREFIX="$1"
+        settings=$(mktemp /tmp/dozova-prefix.XXXXXX) && prefix_settings >"$settings" || exit 1
         timeout -k 10 "$prefix_limit" sh -c '
             wineboot -i
-            aedebug="HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug"
-            wine reg add "$aedebug" /v Auto /d 1 /f
-            wine reg add "$aedebug" /v Debugger /d false /f
-            wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f
-            wineserver -w' >/dev/null 2>&1 </dev/null
+            wine reg import "Z:$0" /reg:32 && wine reg import "Z:$0" /reg:64
+            status=$?
+            wineserver -w
+            exit "$status"' "$settings" >/dev/null 2>&1 </dev/null
         status=$?
+        rm -f "$settings"
         if [ "$status" -ne 0 ]; then
             WINEPREFIX="$1" wineserver -k 2>/dev/null
             echo "making the Wine prefix $1 failed (status $status; limit $prefix_limit s)" >&2
