@@ -22,6 +22,8 @@ function(c_type_traits type entry out_kind out_vb6 out_vba7)
     set(traits pointer "ByVal|Long" "ByVal|LongPtr")
   elseif(type STREQUAL "COLORREF*")
     set(traits pointer "ByRef|Long" "ByRef|Long")
+  elseif(type STREQUAL "dozova_dialog_options*")
+    set(traits pointer "ByRef|DozovaDialogOptions" "ByRef|DozovaDialogOptions")
   elseif(type STREQUAL "int" OR type STREQUAL "unsigned int")
     set(traits integer "ByVal|Long" "ByVal|Long")
   elseif(type STREQUAL "double")
@@ -441,7 +443,8 @@ function(made_interface_file file out_text)
     list(APPEND all_differing ${differing})
     string(REGEX REPLACE "\n$" "" text "${text}")
     string(REPLACE "\n" ";" lines "${text}")
-    remake_units("${lines}" "^typedef " "@semicolon@$" "DOZOVA_CALL\\* ([a-z0-9_]+)_fn\\)" "${dozova_exports}"
+    remake_units("${lines}" "^typedef [a-z]+\\(DOZOVA_CALL\\*" "@semicolon@$" "DOZOVA_CALL\\* ([a-z0-9_]+)_fn\\)"
+      "${dozova_exports}"
       pointer_ "${file}" text)
     list(APPEND all_differing ${differing})
   elseif(file STREQUAL "host/dozova.bas")

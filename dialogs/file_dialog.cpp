@@ -7,6 +7,8 @@
 #include "dialogs/favorites.h"
 #include "dialogs/file_selection.h"
 #include "dialogs/filter_list.h"
+#include "dialogs/purposes.h"
+#include "dialogs/width_text.h"
 #include "errors/error_boxes.h"
 #include "platform/heap_guard.h"
 
@@ -100,24 +102,39 @@ answer_fit fit_of(const C* answer, unsigned int size, unsigned short name_offset
     return {end < size ? end + 1 : 0, false};
 }
 
+// What a choice set in the record: the offset of the first name in the
+// buffer, and the file type the user chose.
+struct dialog_choice {
+    unsigned short name_offset;
+    unsigned int file_type;
+};
+
 // Shows the dialog with the given record on the given buffer of size units
-// (the request's, or one of the library's own); the first name's offset in
-// *name_offset after a choice.
+// (the request's, or one of the library's own).
 template <typename C>
 outcome show_dialog(const file_dialog_request<C>& request, file_dialog_state<C>& dialog, C* file_buffer,
-                    DWORD size, unsigned short* name_offset) {
+                    DWORD size, dialog_choice* choice) {
     heap_block_guard filter_list{make_filter_list(request.filter)};
     if (filter_list.block == nullptr) return out_of_memory();
+    const C* list = static_cast<const C*>(filter_list.block);
 
     auto& record = dialog.record;
+    // The title and the type to start with, each call afresh: a call without
+    // them keeps the dialog's own title and the type chosen last.
+    heap_block_guard title_copy{nullptr};
+    const C* title = nullptr;
+    if (!text_in_width(request.tuning.title, title_copy, &title)) return out_of_memory();
+    if (request.tuning.file_type > file_type_count(list)) return failed_with_system_text(ERROR_INVALID_PARAMETER);
+    if (request.tuning.file_type != 0) record.nFilterIndex = request.tuning.file_type;
+    record.lpstrTitle = title;
     if (dialog.custom_filter != nullptr) {
-        const bool complete = complete_custom_filter(dialog.custom_filter, static_cast<const C*>(filter_list.block));
+        const bool complete = complete_custom_filter(dialog.custom_filter, list);
         record.lpstrCustomFilter = complete ? dialog.custom_filter : nullptr;
         record.nMaxCustFilter = complete ? DWORD(custom_filter_size) : 0;
     }
     record.lpstrInitialDir = request.start_folder;
     record.lpstrDefExt = request.default_extension;
-    record.lpstrFilter = static_cast<const C*>(filter_list.block);
+    record.lpstrFilter = list;
     record.lpstrFile = file_buffer;
     record.nMaxFile = size;
     record.Flags = request.flags;
@@ -125,7 +142,7 @@ outcome show_dialog(const file_dialog_request<C>& request, file_dialog_state<C>&
     bool chosen = request.kind == file_dialog_kind::open ? text_calls<C>::GetOpenFileName(&record)
                                                          : text_calls<C>::GetSaveFileName(&record);
     if (!chosen) return dialog_outcome();
-    *name_offset = record.nFileOffset;
+    *choice = {record.nFileOffset, record.nFilterIndex};
     return succeeded();
 }
 
@@ -151,17 +168,18 @@ file_dialog_answer show_on_buffer(const file_dialog_request<C>& request, file_di
         told = request.file_buffer_size > MAXDWORD - overrun_margin ? MAXDWORD
                                                                      : DWORD(request.file_buffer_size + overrun_margin);
     }
-    unsigned short name_offset = 0;
-    const outcome shown = show_dialog(request, dialog, answer, told, &name_offset);
+    dialog_choice choice{};
+    const outcome shown = show_dialog(request, dialog, answer, told, &choice);
     if (!shown.succeeded) return {shown, 0, false};
     // Windows fails a choice that does not fit as too small a buffer; Wine's
     // A dialog returns a multi-selection cut off at the buffer's end.
     const bool multiple = request.kind == file_dialog_kind::open && (request.flags & OFN_ALLOWMULTISELECT) != 0;
-    const answer_fit fit = fit_of(answer, request.file_buffer_size, name_offset, multiple);
+    const answer_fit fit = fit_of(answer, request.file_buffer_size, choice.name_offset, multiple);
     if (fit.units == 0) return {failed_with_dialog_error(FNERR_BUFFERTOOSMALL), 0, false};
     if (answer != request.file_buffer)
         for (size_t i = 0; i < fit.units; ++i) request.file_buffer[i] = answer[i];
-    return {succeeded(), name_offset, fit.name_list};
+    if (request.tuning.chosen_file_type != nullptr) *request.tuning.chosen_file_type = choice.file_type;
+    return {succeeded(), choice.name_offset, fit.name_list};
 }
 
 }  // namespace
@@ -182,12 +200,18 @@ outcome find_start_folder(int start_in_favorites, const C* initial_dir, C (&fold
 
 template <typename C>
 file_dialog_answer run_file_dialog(const file_dialog_request<C>& request) {
-    file_dialog_state<C>& kept = state_of<C>(request.kind);
+    const wchar_t* purpose = request.tuning.purpose;
+    file_dialog_state<C>* kept = purpose != nullptr ? purpose_dialog<C>(request.kind, purpose) : &state_of<C>(request.kind);
     file_dialog_answer answer{out_of_memory(), 0, false};
-    record_claim claim{kept.in_use};
-    if (claim.held) {
-        if (make_record_ready(kept, request.kind)) answer = show_on_buffer(request, kept);
-    } else {
+    bool shown = false;
+    if (kept != nullptr) {
+        record_claim claim{kept->in_use};
+        if (claim.held) {
+            if (make_record_ready(*kept, request.kind)) answer = show_on_buffer(request, *kept);
+            shown = true;
+        }
+    }
+    if (!shown) {
         // What the user chooses here is not kept for the next call.
         file_dialog_state<C> own{};
         own.record.lStructSize = sizeof own.record;

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "dialogs/dialog_options.h"
 #include "errors/outcome.h"
 #include "platform/text_calls.h"
 
@@ -44,6 +45,8 @@ struct file_dialog_request {
     const C* default_extension;  // null for the open dialog
     unsigned int file_buffer_size;
     C* file_buffer;
+    // What an _ex export is asked for beyond that (nothing for the others).
+    dialog_tuning tuning;
 };
 
 // How the dialog ended; for a choice, the offset of the first name in the
@@ -62,9 +65,9 @@ template <typename C>
 outcome find_start_folder(int start_in_favorites, const C* initial_dir, C (&folder)[MAX_PATH],
                           const C** start_folder);
 
-// Shows the dialog of the request's kind, its kept record made ready on
-// first use (a record of its own while another thread's call holds that),
-// with file_buffer's text as the proposed name. A choice is in file_buffer;
+// Shows the dialog of the request's kind, its kept record (its purpose's, when
+// it names one) made ready on first use (a record of its own while another
+// thread's call holds that), with file_buffer's text as the proposed name. A choice is in file_buffer;
 // one that does not fit it fails as too small a buffer (12291). Whatever
 // fails leaves file_buffer empty.
 template <typename C>

@@ -9,11 +9,14 @@ constexpr int keep_dialog_order = 2;
 
 template <typename C>
 outcome commdlg_open_in(HWND owner, unsigned int flags, const C* filter, int start_in_favorites,
-                        const C* initial_dir, unsigned int file_buffer_size, C* file_buffer, int sort_order) {
+                        const C* initial_dir, unsigned int file_buffer_size, C* file_buffer, int sort_order,
+                        dozova_dialog_options* options) {
     file_buffer[0] = C(0);
 
-    C folder[MAX_PATH];
     file_dialog_request<C> request{};
+    const outcome read = read_options(options, &request.tuning);
+    if (!read.succeeded) return read;
+    C folder[MAX_PATH];
     const outcome found = find_start_folder(start_in_favorites, initial_dir, folder, &request.start_folder);
     if (!found.succeeded) return found;
     request.kind = file_dialog_kind::open;
@@ -38,7 +41,7 @@ extern "C" int DOZOVA_CALL commdlg_open(HWND owner, const char* caption, unsigne
                                         const char* initial_dir, unsigned int file_buffer_size,
                                         char* file_buffer, int sort_order) {
     return report_outcome(owner, caption, commdlg_open_in(owner, flags, filter, start_in_favorites, initial_dir,
-                                                          file_buffer_size, file_buffer, sort_order));
+                                                          file_buffer_size, file_buffer, sort_order, nullptr));
 }
 
 extern "C" int DOZOVA_CALL commdlg_open_w(HWND owner, const wchar_t* caption, unsigned int flags,
@@ -46,5 +49,21 @@ extern "C" int DOZOVA_CALL commdlg_open_w(HWND owner, const wchar_t* caption, un
                                           const wchar_t* initial_dir, unsigned int file_buffer_size,
                                           wchar_t* file_buffer, int sort_order) {
     return report_outcome(owner, caption, commdlg_open_in(owner, flags, filter, start_in_favorites, initial_dir,
-                                                          file_buffer_size, file_buffer, sort_order));
+                                                          file_buffer_size, file_buffer, sort_order, nullptr));
+}
+
+extern "C" int DOZOVA_CALL commdlg_open_ex(HWND owner, const char* caption, unsigned int flags, const char* filter,
+                                           int start_in_favorites, const char* initial_dir,
+                                           unsigned int file_buffer_size, char* file_buffer, int sort_order,
+                                           dozova_dialog_options* options) {
+    return report_outcome(owner, caption, commdlg_open_in(owner, flags, filter, start_in_favorites, initial_dir,
+                                                          file_buffer_size, file_buffer, sort_order, options));
+}
+
+extern "C" int DOZOVA_CALL commdlg_open_ex_w(HWND owner, const wchar_t* caption, unsigned int flags,
+                                             const wchar_t* filter, int start_in_favorites, const wchar_t* initial_dir,
+                                             unsigned int file_buffer_size, wchar_t* file_buffer, int sort_order,
+                                             dozova_dialog_options* options) {
+    return report_outcome(owner, caption, commdlg_open_in(owner, flags, filter, start_in_favorites, initial_dir,
+                                                          file_buffer_size, file_buffer, sort_order, options));
 }

@@ -7,13 +7,14 @@ namespace {
 template <typename C>
 outcome commdlg_save_in(HWND owner, unsigned int flags, const C* filter, int start_in_favorites,
                         const C* initial_dir, const C* default_extension, unsigned int file_buffer_size,
-                        C* file_buffer) {
-    C folder[MAX_PATH];
+                        C* file_buffer, dozova_dialog_options* options) {
     file_dialog_request<C> request{};
-    const outcome found = find_start_folder(start_in_favorites, initial_dir, folder, &request.start_folder);
-    if (!found.succeeded) {
+    outcome ready = read_options(options, &request.tuning);
+    C folder[MAX_PATH];
+    if (ready.succeeded) ready = find_start_folder(start_in_favorites, initial_dir, folder, &request.start_folder);
+    if (!ready.succeeded) {
         file_buffer[0] = C(0);
-        return found;
+        return ready;
     }
     request.kind = file_dialog_kind::save;
     request.owner = owner;
@@ -32,7 +33,7 @@ extern "C" int DOZOVA_CALL commdlg_save(HWND owner, const char* caption, unsigne
                                         const char* default_extension, unsigned int file_buffer_size,
                                         char* file_buffer) {
     return report_outcome(owner, caption, commdlg_save_in(owner, flags, filter, start_in_favorites, initial_dir,
-                                                          default_extension, file_buffer_size, file_buffer));
+                                                          default_extension, file_buffer_size, file_buffer, nullptr));
 }
 
 extern "C" int DOZOVA_CALL commdlg_save_w(HWND owner, const wchar_t* caption, unsigned int flags,
@@ -40,5 +41,21 @@ extern "C" int DOZOVA_CALL commdlg_save_w(HWND owner, const wchar_t* caption, un
                                           const wchar_t* default_extension, unsigned int file_buffer_size,
                                           wchar_t* file_buffer) {
     return report_outcome(owner, caption, commdlg_save_in(owner, flags, filter, start_in_favorites, initial_dir,
-                                                          default_extension, file_buffer_size, file_buffer));
+                                                          default_extension, file_buffer_size, file_buffer, nullptr));
+}
+
+extern "C" int DOZOVA_CALL commdlg_save_ex(HWND owner, const char* caption, unsigned int flags, const char* filter,
+                                           int start_in_favorites, const char* initial_dir,
+                                           const char* default_extension, unsigned int file_buffer_size,
+                                           char* file_buffer, dozova_dialog_options* options) {
+    return report_outcome(owner, caption, commdlg_save_in(owner, flags, filter, start_in_favorites, initial_dir,
+                                                          default_extension, file_buffer_size, file_buffer, options));
+}
+
+extern "C" int DOZOVA_CALL commdlg_save_ex_w(HWND owner, const wchar_t* caption, unsigned int flags,
+                                             const wchar_t* filter, int start_in_favorites, const wchar_t* initial_dir,
+                                             const wchar_t* default_extension, unsigned int file_buffer_size,
+                                             wchar_t* file_buffer, dozova_dialog_options* options) {
+    return report_outcome(owner, caption, commdlg_save_in(owner, flags, filter, start_in_favorites, initial_dir,
+                                                          default_extension, file_buffer_size, file_buffer, options));
 }

@@ -20,3 +20,12 @@ C* make_filter_list(const C* filter) {
     list[n + 1] = C(0);
     return list;
 }
+
+// The file types of a filter list: its complete pairs of a label and a
+// pattern before the empty text that ends it.
+template <typename C>
+unsigned int file_type_count(const C* list) {
+    unsigned int texts = 0;
+    for (const C* text = list; *text != C(0); text += text_length(text) + 1) ++texts;
+    return texts / 2;
+}

@@ -1,5 +1,7 @@
 #include "common/text.h"
+#include "dialogs/dialog_options.h"
 #include "dialogs/item_list_path.h"
+#include "dialogs/width_text.h"
 #include "errors/error_boxes.h"
 #include "exports/dozova.h"
 #include "platform/guards.h"
@@ -15,8 +17,28 @@ bool is_cut_path(const C* path) {
     return text_length(path) == MAX_PATH - 1 && !names_directory(path);
 }
 
+// The browser's window title and its commit button's text, which its record
+// has no field for, set once it has opened.
+int CALLBACK tune_browser(HWND window, UINT message, LPARAM, LPARAM data) {
+    if (message != BFFM_INITIALIZED) return 0;
+    const dialog_tuning* tuning = reinterpret_cast<const dialog_tuning*>(data);
+    if (tuning->title != nullptr) platform::SetWindowTextW(window, tuning->title);
+    // The button's text is UTF-16 whatever the browser's width.
+    if (tuning->ok_label != nullptr)
+        platform::SendMessageW(window, BFFM_SETOKTEXT, 0, reinterpret_cast<LPARAM>(tuning->ok_label));
+    return 0;
+}
+
 template <typename C>
-outcome browse_folder_in(HWND owner, C* path) {
+outcome browse_folder_in(HWND owner, C* path, dozova_dialog_options* options) {
+    dialog_tuning tuning;
+    const outcome read = read_options(options, &tuning);
+    if (!read.succeeded) return read;
+    // The title is also the text above the tree, in the browser's width.
+    heap_block_guard title_copy{nullptr};
+    const C* instruction = nullptr;
+    if (!text_in_width(tuning.title, title_copy, &instruction)) return out_of_memory();
+
     ole_initialization_guard ole;
     if (ole.failed()) return failed_with_status(ole.status);
 
@@ -25,9 +47,15 @@ outcome browse_folder_in(HWND owner, C* path) {
     if (FAILED(status)) return failed_with_status(status);
     shell_allocator_guard allocator_guard{allocator};
 
-    // Starts at the desktop, any folder may be picked, no title, no callback.
+    // Starts at the desktop, any folder may be picked; no title and no
+    // callback unless the host asks for them.
     typename text_calls<C>::browse_record browse{};
     browse.hwndOwner = owner;
+    browse.lpszTitle = instruction;
+    if (tuning.title != nullptr || tuning.ok_label != nullptr) {
+        browse.lpfn = tune_browser;
+        browse.lParam = reinterpret_cast<LPARAM>(&tuning);
+    }
     LPITEMIDLIST chosen = text_calls<C>::SHBrowseForFolder(&browse);
     if (chosen == nullptr) return failed_silently();
     allocator_item_list_guard chosen_guard{allocator, chosen};
@@ -45,9 +73,19 @@ outcome browse_folder_in(HWND owner, C* path) {
 }  // namespace
 
 extern "C" int DOZOVA_CALL browse_folder(HWND owner, const char* caption, char* path) {
-    return report_outcome(owner, caption, browse_folder_in(owner, path));
+    return report_outcome(owner, caption, browse_folder_in(owner, path, nullptr));
 }
 
 extern "C" int DOZOVA_CALL browse_folder_w(HWND owner, const wchar_t* caption, wchar_t* path) {
-    return report_outcome(owner, caption, browse_folder_in(owner, path));
+    return report_outcome(owner, caption, browse_folder_in(owner, path, nullptr));
+}
+
+extern "C" int DOZOVA_CALL browse_folder_ex(HWND owner, const char* caption, char* path,
+                                            dozova_dialog_options* options) {
+    return report_outcome(owner, caption, browse_folder_in(owner, path, options));
+}
+
+extern "C" int DOZOVA_CALL browse_folder_ex_w(HWND owner, const wchar_t* caption, wchar_t* path,
+                                              dozova_dialog_options* options) {
+    return report_outcome(owner, caption, browse_folder_in(owner, path, options));
 }

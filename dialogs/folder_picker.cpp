@@ -1,7 +1,13 @@
 // The folder picker of the common item dialog, in which a user can type or
-// paste a path, started in the folder the host gives. The dialog works in
-// UTF-16; the A export converts to and from the user's code page.
+// paste a path, started in the folder the host gives, and titled, labelled
+// and remembered per purpose as the host asks; one folder or several. The
+// dialog works in UTF-16; the A exports convert to and from the user's code
+// page.
 #include "common/text.h"
+#include "dialogs/dialog_options.h"
+#include "dialogs/file_selection.h"
+#include "dialogs/purpose_guid.h"
+#include "dialogs/width_text.h"
 #include "errors/error_boxes.h"
 #include "exports/dozova.h"
 #include "platform/guards.h"
@@ -19,15 +25,7 @@ const IID shell_item_interface = {0x43826d1e, 0xe718, 0x42ee, {0xbc, 0x55, 0xa1,
 // The start folder as the shell parses it, or null for none: the A text in
 // UTF-16, in a heap block held by copy; the W text as it is.
 const wchar_t* folder_text(const wchar_t* start_folder, heap_block_guard&) { return start_folder; }
-const wchar_t* folder_text(const char* start_folder, heap_block_guard& copy) {
-    int units = platform::MultiByteToWideChar(CP_ACP, 0, start_folder, -1, nullptr, 0);
-    if (units <= 0) return nullptr;
-    copy.block = platform::heap_alloc(static_cast<size_t>(units) * sizeof(wchar_t));
-    wchar_t* wide = static_cast<wchar_t*>(copy.block);
-    if (wide == nullptr || platform::MultiByteToWideChar(CP_ACP, 0, start_folder, -1, wide, units) != units)
-        return nullptr;
-    return wide;
-}
+const wchar_t* folder_text(const char* start_folder, heap_block_guard& copy) { return wide_copy(start_folder, copy); }
 
 // Starts the dialog in start_folder when it names a folder; otherwise the
 // dialog starts where it would.
@@ -64,9 +62,147 @@ outcome copy_out(const wchar_t* chosen, char* path, unsigned int path_size) {
     return succeeded();
 }
 
-// The chosen folder in path; a cancel fails silently.
+// The units of the chosen folders as one list in the shape of a file
+// dialog's multi-selection: one folder's path and a NUL, or the folder they
+// are all in, then each one's name below it; each ended by a NUL, then one
+// more NUL. A drive root keeps its backslash; folders in no common one (two
+// drives) give an empty folder and their full paths. The list is UTF-16 in
+// a heap block held by list.
+size_t folder_list(wchar_t* const* paths, size_t count, heap_block_guard& list) {
+    if (count == 1) {
+        const size_t units = text_length(paths[0]) + 2;
+        list.block = platform::heap_alloc(units * sizeof(wchar_t));
+        wchar_t* out = static_cast<wchar_t*>(list.block);
+        if (out == nullptr) return 0;
+        out[text_copy(out, paths[0])] = L'\0';
+        return units;
+    }
+    size_t common = text_length(paths[0]);
+    for (size_t i = 1; i < count; ++i) {
+        size_t same = 0;
+        while (same < common && paths[i][same] == paths[0][same]) ++same;
+        common = same;
+    }
+    while (common > 0 && paths[0][common - 1] != L'\\') --common;
+    size_t folder = common > 0 ? common - 1 : 0;
+    if (folder == 2 && paths[0][1] == L':') folder = 3;
+    size_t units = folder + 2;
+    for (size_t i = 0; i < count; ++i) units += text_length(paths[i] + common) + 1;
+    list.block = platform::heap_alloc(units * sizeof(wchar_t));
+    wchar_t* out = static_cast<wchar_t*>(list.block);
+    if (out == nullptr) return 0;
+    for (size_t i = 0; i < folder; ++i) *out++ = paths[0][i];
+    *out++ = L'\0';
+    for (size_t i = 0; i < count; ++i) out += text_copy(out, paths[i] + common);
+    *out = L'\0';
+    return units;
+}
+
+// The list in the width of C, in a heap block held by copy (the W list as it
+// is); 0 when it has a character the code page lacks, or the copy cannot be
+// made, with *failure saying so.
+size_t list_in_width(wchar_t* list, size_t units, heap_block_guard&, wchar_t** out, outcome*) {
+    *out = list;
+    return units;
+}
+size_t list_in_width(wchar_t* list, size_t units, heap_block_guard& copy, char** out, outcome* failure) {
+    BOOL lossy = FALSE;
+    const int length = static_cast<int>(units);
+    int bytes = platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, list, length, nullptr, 0, nullptr, &lossy);
+    if (bytes <= 0 || lossy) {
+        *failure = failed_with_system_text(bytes <= 0 ? platform::GetLastError() : DWORD(ERROR_NO_UNICODE_TRANSLATION));
+        return 0;
+    }
+    copy.block = platform::heap_alloc(static_cast<size_t>(bytes));
+    *out = static_cast<char*>(copy.block);
+    if (*out == nullptr ||
+        platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, list, length, *out, bytes, nullptr, nullptr) != bytes) {
+        *failure = *out == nullptr ? out_of_memory() : failed_with_system_text(platform::GetLastError());
+        return 0;
+    }
+    return static_cast<size_t>(bytes);
+}
+
+// The folders chosen into path as one list, their names sorted as the
+// names of a multi-selection are; a failure when it does not fit.
 template <typename C>
-outcome pick(HWND owner, const C* start_folder, C* path, unsigned int path_size) {
+outcome list_out(wchar_t* const* paths, size_t count, C* path, unsigned int path_size) {
+    heap_block_guard wide_list{nullptr};
+    const size_t wide_units = folder_list(paths, count, wide_list);
+    if (wide_units == 0) return out_of_memory();
+    heap_block_guard copy{nullptr};
+    C* list = nullptr;
+    outcome failure = succeeded();
+    const size_t units = list_in_width(static_cast<wchar_t*>(wide_list.block), wide_units, copy, &list, &failure);
+    if (units == 0) return failure;
+    if (units > path_size) return failed_with_system_text(ERROR_INSUFFICIENT_BUFFER);
+    if (count == 1) {
+        for (size_t i = 0; i < units; ++i) path[i] = list[i];
+        return succeeded();
+    }
+    heap_block_guard names{platform::heap_alloc(count * sizeof(C*))};
+    if (names.block == nullptr) return out_of_memory();
+    C** name = static_cast<C**>(names.block);
+    C* at = list + text_length(list) + 1;
+    for (size_t i = 0; i < count; ++i, at += text_length(at) + 1) name[i] = at;
+    introsort_names(name, count, file_name_order<C>(sort_direction::ascending));
+    C* out = path + text_copy(path, list);
+    for (size_t i = 0; i < count; ++i) out += text_copy(out, name[i]);
+    *out = C(0);
+    return succeeded();
+}
+
+// The folders the user chose, each one's path a task text held by paths.
+outcome chosen_folders(IFileOpenDialog* dialog, task_text_list_guard& paths) {
+    IShellItemArray* items = nullptr;
+    HRESULT status = platform::file_dialog_get_results(dialog, &items);
+    com_object_guard items_guard{items};
+    DWORD count = 0;
+    if (SUCCEEDED(status)) status = platform::shell_item_array_get_count(items, &count);
+    if (FAILED(status)) return failed_with_status(status);
+    if (count == 0) return failed_silently();
+    paths.texts = static_cast<wchar_t**>(platform::heap_zero_alloc(count * sizeof(wchar_t*)));
+    if (paths.texts == nullptr) return out_of_memory();
+    paths.count = count;
+    for (DWORD i = 0; i < count; ++i) {
+        IShellItem* item = nullptr;
+        status = platform::shell_item_array_get_item_at(items, i, &item);
+        com_object_guard item_guard{item};
+        if (SUCCEEDED(status)) status = platform::shell_item_get_display_name(item, SIGDN_FILESYSPATH, &paths.texts[i]);
+        if (FAILED(status)) return failed_with_status(status);
+    }
+    return succeeded();
+}
+
+// What the host asks of the dialog beyond its start folder; the first
+// failing call's status.
+HRESULT tune(IFileOpenDialog* dialog, const dialog_tuning& tuning) {
+    FILEOPENDIALOGOPTIONS options = 0;
+    HRESULT status = platform::file_dialog_get_options(dialog, &options);
+    options |= FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM;
+    if (tuning.several) options |= FOS_ALLOWMULTISELECT;
+    if (SUCCEEDED(status)) status = platform::file_dialog_set_options(dialog, options);
+    if (SUCCEEDED(status) && tuning.title != nullptr) status = platform::file_dialog_set_title(dialog, tuning.title);
+    if (SUCCEEDED(status) && tuning.ok_label != nullptr)
+        status = platform::file_dialog_set_ok_button_label(dialog, tuning.ok_label);
+    if (SUCCEEDED(status) && tuning.file_name_label != nullptr)
+        status = platform::file_dialog_set_file_name_label(dialog, tuning.file_name_label);
+    if (SUCCEEDED(status) && tuning.purpose != nullptr) {
+        // The shell keeps the folder the user ends in under this identifier.
+        const name_guid id = purpose_guid(tuning.purpose);
+        const GUID client = {DWORD(id.bytes[0]) << 24 | DWORD(id.bytes[1]) << 16 | DWORD(id.bytes[2]) << 8 | id.bytes[3],
+                             WORD(id.bytes[4] << 8 | id.bytes[5]), WORD(id.bytes[6] << 8 | id.bytes[7]),
+                             {id.bytes[8], id.bytes[9], id.bytes[10], id.bytes[11], id.bytes[12], id.bytes[13],
+                              id.bytes[14], id.bytes[15]}};
+        status = platform::file_dialog_set_client_guid(dialog, client);
+    }
+    return status;
+}
+
+// The chosen folder, or with several the chosen folders' list, in path; a
+// cancel fails silently.
+template <typename C>
+outcome pick(HWND owner, const C* start_folder, C* path, unsigned int path_size, const dialog_tuning& tuning) {
     ole_initialization_guard ole;
     if (ole.failed()) return failed_with_status(ole.status);
     IFileOpenDialog* dialog = nullptr;
@@ -75,17 +211,21 @@ outcome pick(HWND owner, const C* start_folder, C* path, unsigned int path_size)
     if (FAILED(status)) return failed_with_status(status);
     com_object_guard dialog_guard{dialog};
 
-    FILEOPENDIALOGOPTIONS options = 0;
-    status = platform::file_dialog_get_options(dialog, &options);
-    if (SUCCEEDED(status))
-        status = platform::file_dialog_set_options(dialog, options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM);
+    status = tune(dialog, tuning);
     if (FAILED(status)) return failed_with_status(status);
     start_in(dialog, start_folder);
 
     status = platform::file_dialog_show(dialog, owner);
     if (status == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return failed_silently();
+    if (FAILED(status)) return failed_with_status(status);
+    if (tuning.several) {
+        task_text_list_guard paths{nullptr, 0};
+        const outcome chosen = chosen_folders(dialog, paths);
+        if (!chosen.succeeded) return chosen;
+        return list_out(paths.texts, paths.count, path, path_size);
+    }
     IShellItem* chosen = nullptr;
-    if (SUCCEEDED(status)) status = platform::file_dialog_get_result(dialog, &chosen);
+    status = platform::file_dialog_get_result(dialog, &chosen);
     com_object_guard chosen_guard{chosen};
     task_text_guard name{nullptr};
     if (SUCCEEDED(status)) status = platform::shell_item_get_display_name(chosen, SIGDN_FILESYSPATH, &name.text);
@@ -96,10 +236,13 @@ outcome pick(HWND owner, const C* start_folder, C* path, unsigned int path_size)
 // A null path, or one of no size, has nowhere for an answer: no dialog.
 // Whatever fails leaves path empty.
 template <typename C>
-int pick_folder_in(HWND owner, const C* caption, const C* start_folder, C* path, unsigned int path_size) {
+int pick_folder_in(HWND owner, const C* caption, const C* start_folder, C* path, unsigned int path_size,
+                   dozova_dialog_options* options) {
     if (path == nullptr || path_size == 0) return 0;
     path[0] = C(0);
-    const outcome picked = pick(owner, start_folder, path, path_size);
+    dialog_tuning tuning;
+    outcome picked = read_options(options, &tuning);
+    if (picked.succeeded) picked = pick(owner, start_folder, path, path_size, tuning);
     if (!picked.succeeded) path[0] = C(0);
     return report_outcome(owner, caption, picked);
 }
@@ -108,10 +251,20 @@ int pick_folder_in(HWND owner, const C* caption, const C* start_folder, C* path,
 
 extern "C" int DOZOVA_CALL pick_folder(HWND owner, const char* caption, const char* start_folder, char* path,
                                        unsigned int path_size) {
-    return pick_folder_in(owner, caption, start_folder, path, path_size);
+    return pick_folder_in(owner, caption, start_folder, path, path_size, nullptr);
 }
 
 extern "C" int DOZOVA_CALL pick_folder_w(HWND owner, const wchar_t* caption, const wchar_t* start_folder,
                                          wchar_t* path, unsigned int path_size) {
-    return pick_folder_in(owner, caption, start_folder, path, path_size);
+    return pick_folder_in(owner, caption, start_folder, path, path_size, nullptr);
+}
+
+extern "C" int DOZOVA_CALL pick_folder_ex(HWND owner, const char* caption, const char* start_folder, char* path,
+                                          unsigned int path_size, dozova_dialog_options* options) {
+    return pick_folder_in(owner, caption, start_folder, path, path_size, options);
+}
+
+extern "C" int DOZOVA_CALL pick_folder_ex_w(HWND owner, const wchar_t* caption, const wchar_t* start_folder,
+                                            wchar_t* path, unsigned int path_size, dozova_dialog_options* options) {
+    return pick_folder_in(owner, caption, start_folder, path, path_size, options);
 }

@@ -175,6 +175,72 @@ DOZOVA_API int DOZOVA_CALL pick_folder(HWND owner, const char* caption, const ch
 DOZOVA_API int DOZOVA_CALL pick_folder_w(HWND owner, const WCHAR* caption, const WCHAR* start_folder,
                                          WCHAR* path, unsigned int path_size);
 
+/* What a host may tell a dialog beyond its export's arguments, given to the
+   exports named with _ex: each takes the arguments of the export without
+   _ex and a pointer to this record, and answers as that export does, with
+   what the record asks for. A null record is the export without _ex. Zero
+   the record, set size to sizeof(dozova_dialog_options), then the fields
+   wanted; a size the library does not know is refused with the box for
+   ERROR_INVALID_PARAMETER (87), as is a purpose of more than
+   DOZOVA_PURPOSE_MAX units or a file type past the filter's end. Its texts
+   are UTF-16 for both widths, as VB's StrPtr gives them; a null or empty
+   text asks for nothing. Which dialog takes what: the guide's "Dialogs a
+   host can title and tune". */
+typedef struct dozova_dialog_options {
+    unsigned int size;
+    /* Nonzero: the picker lets the user choose several folders. (Here, so
+       that no field needs padding in either bitness.) */
+    int several;
+    /* The dialog's title; the folder browser also shows it above its tree. */
+    const WCHAR* title;
+    /* The commit button's text (the folder picker and browser). */
+    const WCHAR* ok_label;
+    /* The label of the picker's name box. */
+    const WCHAR* file_name_label;
+    /* What the dialog is for ("import", "export"): the open and save
+       dialogs keep the type chosen last and the typed pattern for each
+       purpose apart, and the picker's folder is remembered for it. */
+    const WCHAR* purpose;
+    /* The open and save dialogs' type to start with, 1 for the filter's
+       first; 0 for the type chosen last. */
+    unsigned int file_type;
+    /* Set on a choice by the open and save dialogs: the type the user chose
+       (0 in commdlg_open_ex: a pattern the user typed). */
+    unsigned int chosen_file_type;
+} dozova_dialog_options;
+#define DOZOVA_PURPOSE_MAX 64
+DOZOVA_API int DOZOVA_CALL browse_folder_ex(HWND owner, const char* caption, char* path,
+                                            dozova_dialog_options* options);
+DOZOVA_API int DOZOVA_CALL browse_folder_ex_w(HWND owner, const WCHAR* caption, WCHAR* path,
+                                              dozova_dialog_options* options);
+DOZOVA_API int DOZOVA_CALL choose_color_ex(HWND owner, const char* caption, unsigned int flags, COLORREF* color,
+                                           dozova_dialog_options* options);
+DOZOVA_API int DOZOVA_CALL choose_color_ex_w(HWND owner, const WCHAR* caption, unsigned int flags,
+                                             COLORREF* color, dozova_dialog_options* options);
+DOZOVA_API int DOZOVA_CALL commdlg_open_ex(HWND owner, const char* caption, unsigned int flags,
+                                           const char* filter, int start_in_favorites, const char* initial_dir,
+                                           unsigned int file_buffer_size, char* file_buffer, int sort_order,
+                                           dozova_dialog_options* options);
+DOZOVA_API int DOZOVA_CALL commdlg_open_ex_w(HWND owner, const WCHAR* caption, unsigned int flags,
+                                             const WCHAR* filter, int start_in_favorites,
+                                             const WCHAR* initial_dir, unsigned int file_buffer_size,
+                                             WCHAR* file_buffer, int sort_order,
+                                             dozova_dialog_options* options);
+DOZOVA_API int DOZOVA_CALL commdlg_save_ex(HWND owner, const char* caption, unsigned int flags,
+                                           const char* filter, int start_in_favorites, const char* initial_dir,
+                                           const char* default_extension, unsigned int file_buffer_size,
+                                           char* file_buffer, dozova_dialog_options* options);
+DOZOVA_API int DOZOVA_CALL commdlg_save_ex_w(HWND owner, const WCHAR* caption, unsigned int flags,
+                                             const WCHAR* filter, int start_in_favorites,
+                                             const WCHAR* initial_dir, const WCHAR* default_extension,
+                                             unsigned int file_buffer_size, WCHAR* file_buffer,
+                                             dozova_dialog_options* options);
+DOZOVA_API int DOZOVA_CALL pick_folder_ex(HWND owner, const char* caption, const char* start_folder, char* path,
+                                          unsigned int path_size, dozova_dialog_options* options);
+DOZOVA_API int DOZOVA_CALL pick_folder_ex_w(HWND owner, const WCHAR* caption, const WCHAR* start_folder,
+                                            WCHAR* path, unsigned int path_size,
+                                            dozova_dialog_options* options);
+
 /* The exports as pointers, for hosts that load the DLL at run time. Cast
    GetProcAddress's answer through void (*)(void), the generic function
    pointer, which GCC's -Wcast-function-type (in -Wextra) accepts:
@@ -217,6 +283,38 @@ typedef int(DOZOVA_CALL* commdlg_save_w_fn)(HWND owner, const WCHAR* caption, un
                                             const WCHAR* filter, int start_in_favorites,
                                             const WCHAR* initial_dir, const WCHAR* default_extension,
                                             unsigned int file_buffer_size, WCHAR* file_buffer);
+typedef int(DOZOVA_CALL* browse_folder_ex_fn)(HWND owner, const char* caption, char* path,
+                                              dozova_dialog_options* options);
+typedef int(DOZOVA_CALL* browse_folder_ex_w_fn)(HWND owner, const WCHAR* caption, WCHAR* path,
+                                                dozova_dialog_options* options);
+typedef int(DOZOVA_CALL* choose_color_ex_fn)(HWND owner, const char* caption, unsigned int flags,
+                                             COLORREF* color, dozova_dialog_options* options);
+typedef int(DOZOVA_CALL* choose_color_ex_w_fn)(HWND owner, const WCHAR* caption, unsigned int flags,
+                                               COLORREF* color, dozova_dialog_options* options);
+typedef int(DOZOVA_CALL* commdlg_open_ex_fn)(HWND owner, const char* caption, unsigned int flags,
+                                             const char* filter, int start_in_favorites,
+                                             const char* initial_dir, unsigned int file_buffer_size,
+                                             char* file_buffer, int sort_order, dozova_dialog_options* options);
+typedef int(DOZOVA_CALL* commdlg_open_ex_w_fn)(HWND owner, const WCHAR* caption, unsigned int flags,
+                                               const WCHAR* filter, int start_in_favorites,
+                                               const WCHAR* initial_dir, unsigned int file_buffer_size,
+                                               WCHAR* file_buffer, int sort_order,
+                                               dozova_dialog_options* options);
+typedef int(DOZOVA_CALL* commdlg_save_ex_fn)(HWND owner, const char* caption, unsigned int flags,
+                                             const char* filter, int start_in_favorites,
+                                             const char* initial_dir, const char* default_extension,
+                                             unsigned int file_buffer_size, char* file_buffer,
+                                             dozova_dialog_options* options);
+typedef int(DOZOVA_CALL* commdlg_save_ex_w_fn)(HWND owner, const WCHAR* caption, unsigned int flags,
+                                               const WCHAR* filter, int start_in_favorites,
+                                               const WCHAR* initial_dir, const WCHAR* default_extension,
+                                               unsigned int file_buffer_size, WCHAR* file_buffer,
+                                               dozova_dialog_options* options);
+typedef int(DOZOVA_CALL* pick_folder_ex_fn)(HWND owner, const char* caption, const char* start_folder,
+                                            char* path, unsigned int path_size, dozova_dialog_options* options);
+typedef int(DOZOVA_CALL* pick_folder_ex_w_fn)(HWND owner, const WCHAR* caption, const WCHAR* start_folder,
+                                              WCHAR* path, unsigned int path_size,
+                                              dozova_dialog_options* options);
 
 #ifdef __cplusplus
 }

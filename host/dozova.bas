@@ -59,6 +59,34 @@ Public Const DOZOVA_ERROR_NOT_LOADED As Long = vbObjectError + &H1053
 Private Const MAX_PATH As Long = 260
 Private Const ERROR_BAD_EXE_FORMAT As Long = 193
 
+' What the _ex exports take beyond their other arguments (dozova.h's
+' dozova_dialog_options, field for field): set recordSize to LenB of it,
+' the texts with StrPtr (UTF-16, for both widths' exports), 0 for what is
+' not wanted. The helpers below fill it from their optional arguments.
+#If VBA7 Then
+Public Type DozovaDialogOptions
+    recordSize As Long
+    pickSeveral As Long
+    dialogTitle As LongPtr
+    okButtonText As LongPtr
+    nameBoxLabel As LongPtr
+    purposeName As LongPtr
+    startFileType As Long
+    chosenFileType As Long
+End Type
+#Else
+Public Type DozovaDialogOptions
+    recordSize As Long
+    pickSeveral As Long
+    dialogTitle As Long
+    okButtonText As Long
+    nameBoxLabel As Long
+    purposeName As Long
+    startFileType As Long
+    chosenFileType As Long
+End Type
+#End If
+
 ' Where LoadDozova looked for the library and what came of it; empty until
 ' it is called.
 Private dozovaLoadNote As String
@@ -99,6 +127,16 @@ Private dozovaLoadNote As String
         Public Declare PtrSafe Function commdlg_save_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
         Public Declare PtrSafe Function pick_folder Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal start_folder As String, ByVal path_buffer As String, ByVal path_size As Long) As Long
         Public Declare PtrSafe Function pick_folder_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal start_folder As LongPtr, ByVal path_buffer As LongPtr, ByVal path_size As Long) As Long
+        Public Declare PtrSafe Function browse_folder_ex Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal path_buffer As String, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function browse_folder_ex_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal path_buffer As LongPtr, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function choose_color_ex Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByRef rgb_color As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function choose_color_ex_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByRef rgb_color As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function commdlg_open_ex Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function commdlg_open_ex_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByVal sort_order As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function commdlg_save_ex Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function commdlg_save_ex_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function pick_folder_ex Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal start_folder As String, ByVal path_buffer As String, ByVal path_size As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function pick_folder_ex_w Lib "dozova64.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal start_folder As LongPtr, ByVal path_buffer As LongPtr, ByVal path_size As Long, ByRef options As DozovaDialogOptions) As Long
     #Else
         Private Const DOZOVA_FILE As String = "dozova.dll"
         Public Declare PtrSafe Function dozova_version Lib "dozova.dll" (ByVal buffer As String, ByVal buffer_size As Long) As Long
@@ -129,6 +167,16 @@ Private dozovaLoadNote As String
         Public Declare PtrSafe Function commdlg_save_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr) As Long
         Public Declare PtrSafe Function pick_folder Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal start_folder As String, ByVal path_buffer As String, ByVal path_size As Long) As Long
         Public Declare PtrSafe Function pick_folder_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal start_folder As LongPtr, ByVal path_buffer As LongPtr, ByVal path_size As Long) As Long
+        Public Declare PtrSafe Function browse_folder_ex Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal path_buffer As String, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function browse_folder_ex_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal path_buffer As LongPtr, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function choose_color_ex Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByRef rgb_color As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function choose_color_ex_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByRef rgb_color As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function commdlg_open_ex Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function commdlg_open_ex_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByVal sort_order As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function commdlg_save_ex Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function commdlg_save_ex_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal dialog_flags As Long, ByVal file_filter As LongPtr, ByVal start_in_favorites As Long, ByVal initial_dir As LongPtr, ByVal default_extension As LongPtr, ByVal file_buffer_size As Long, ByVal file_buffer As LongPtr, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function pick_folder_ex Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As String, ByVal start_folder As String, ByVal path_buffer As String, ByVal path_size As Long, ByRef options As DozovaDialogOptions) As Long
+        Public Declare PtrSafe Function pick_folder_ex_w Lib "dozova.dll" (ByVal owner As LongPtr, ByVal box_caption As LongPtr, ByVal start_folder As LongPtr, ByVal path_buffer As LongPtr, ByVal path_size As Long, ByRef options As DozovaDialogOptions) As Long
     #End If
 #Else
     ' VB6 and VBA before Office 2010: 32-bit only.
@@ -164,6 +212,16 @@ Private dozovaLoadNote As String
     Public Declare Function commdlg_save_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal dialog_flags As Long, ByVal file_filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal default_extension As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long) As Long
     Public Declare Function pick_folder Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal start_folder As String, ByVal path_buffer As String, ByVal path_size As Long) As Long
     Public Declare Function pick_folder_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal start_folder As Long, ByVal path_buffer As Long, ByVal path_size As Long) As Long
+    Public Declare Function browse_folder_ex Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal path_buffer As String, ByRef options As DozovaDialogOptions) As Long
+    Public Declare Function browse_folder_ex_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal path_buffer As Long, ByRef options As DozovaDialogOptions) As Long
+    Public Declare Function choose_color_ex Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal dialog_flags As Long, ByRef rgb_color As Long, ByRef options As DozovaDialogOptions) As Long
+    Public Declare Function choose_color_ex_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal dialog_flags As Long, ByRef rgb_color As Long, ByRef options As DozovaDialogOptions) As Long
+    Public Declare Function commdlg_open_ex Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByVal sort_order As Long, ByRef options As DozovaDialogOptions) As Long
+    Public Declare Function commdlg_open_ex_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal dialog_flags As Long, ByVal file_filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long, ByVal sort_order As Long, ByRef options As DozovaDialogOptions) As Long
+    Public Declare Function commdlg_save_ex Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal dialog_flags As Long, ByVal file_filter As String, ByVal start_in_favorites As Long, ByVal initial_dir As String, ByVal default_extension As String, ByVal file_buffer_size As Long, ByVal file_buffer As String, ByRef options As DozovaDialogOptions) As Long
+    Public Declare Function commdlg_save_ex_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal dialog_flags As Long, ByVal file_filter As Long, ByVal start_in_favorites As Long, ByVal initial_dir As Long, ByVal default_extension As Long, ByVal file_buffer_size As Long, ByVal file_buffer As Long, ByRef options As DozovaDialogOptions) As Long
+    Public Declare Function pick_folder_ex Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As String, ByVal start_folder As String, ByVal path_buffer As String, ByVal path_size As Long, ByRef options As DozovaDialogOptions) As Long
+    Public Declare Function pick_folder_ex_w Lib "dozova.dll" (ByVal owner As Long, ByVal box_caption As Long, ByVal start_folder As Long, ByVal path_buffer As Long, ByVal path_size As Long, ByRef options As DozovaDialogOptions) As Long
 #End If
 
 
@@ -247,6 +305,25 @@ Public Function DozovaVersion() As String
     DozovaVersion = UpToNul(buffer)
 End Function
 
+' The full paths of a choice the dialog gave as folder NUL name NUL name NUL
+' NUL, or as one full path NUL NUL; a folder left empty (folders on two
+' drives) gives the names as they are.
+Private Function SplitSelection(ByVal buffer As String) As String()
+    Dim parts() As String, chosen() As String, i As Long, selectionFolder As String
+    parts = Split(Left$(buffer, InStr(buffer, vbNullChar & vbNullChar) - 1), vbNullChar)
+    If UBound(parts) = 0 Then
+        SplitSelection = parts
+        Exit Function
+    End If
+    selectionFolder = parts(0)
+    If Len(selectionFolder) > 0 And Right$(selectionFolder, 1) <> "\" Then selectionFolder = selectionFolder & "\"
+    ReDim chosen(0 To UBound(parts) - 1)
+    For i = 1 To UBound(parts)
+        chosen(i - 1) = selectionFolder & parts(i)
+    Next i
+    SplitSelection = chosen
+End Function
+
 ' The file-open dialog. Returns the full paths of the chosen files (sorted as
 ' sortOrder says for a multi-selection), or an empty array (UBound -1) when
 ' the user cancelled or the dialog failed; after a failure the user has seen
@@ -254,60 +331,70 @@ End Function
 ' needs; the default, DOZOVA_OPEN_FLAGS, holds DOZOVA_OFN_NOCHANGEDIR, without
 ' which the dialog moves the host's current folder to where the user
 ' browsed. bufferSize is the characters the answer may take; a
-' multi-selection that needs more fails.
+' multi-selection that needs more fails. dialogTitle titles the dialog;
+' purposeName keeps the type chosen last and a typed pattern apart for each
+' purpose ("import", "export"); startFileType (1 for the filter's first)
+' chooses the type it starts with, and chosenFileType is given the type the
+' user chose.
 #If VBA7 Then
 Public Function DozovaOpenFiles(ByVal owner As LongPtr, ByVal boxCaption As String, ByVal fileFilter As String, _
                                 Optional ByVal startFolder As String = "", Optional ByVal allowMany As Boolean = True, _
                                 Optional ByVal sortOrder As Long = DOZOVA_SORT_ASCENDING, _
                                 Optional ByVal inFavorites As Boolean = False, _
                                 Optional ByVal bufferSize As Long = 65536, _
-                                Optional ByVal dialogFlags As Long = DOZOVA_OPEN_FLAGS) As String()
+                                Optional ByVal dialogFlags As Long = DOZOVA_OPEN_FLAGS, _
+                                Optional ByVal dialogTitle As String = "", Optional ByVal purposeName As String = "", _
+                                Optional ByVal startFileType As Long = 0, Optional ByRef chosenFileType As Long = 0) As String()
 #Else
 Public Function DozovaOpenFiles(ByVal owner As Long, ByVal boxCaption As String, ByVal fileFilter As String, _
                                 Optional ByVal startFolder As String = "", Optional ByVal allowMany As Boolean = True, _
                                 Optional ByVal sortOrder As Long = DOZOVA_SORT_ASCENDING, _
                                 Optional ByVal inFavorites As Boolean = False, _
                                 Optional ByVal bufferSize As Long = 65536, _
-                                Optional ByVal dialogFlags As Long = DOZOVA_OPEN_FLAGS) As String()
+                                Optional ByVal dialogFlags As Long = DOZOVA_OPEN_FLAGS, _
+                                Optional ByVal dialogTitle As String = "", Optional ByVal purposeName As String = "", _
+                                Optional ByVal startFileType As Long = 0, Optional ByRef chosenFileType As Long = 0) As String()
 #End If
-    Dim buffer As String, parts() As String, chosen() As String
-    Dim nameCount As Long, i As Long, selectionFolder As String
+    Dim buffer As String, opts As DozovaDialogOptions
     RequireDozova
     dialogFlags = dialogFlags Or DOZOVA_OFN_EXPLORER
     If allowMany Then dialogFlags = dialogFlags Or DOZOVA_OFN_ALLOWMULTISELECT
+    opts.recordSize = LenB(opts)
+    opts.dialogTitle = StrPtr(dialogTitle)
+    opts.purposeName = StrPtr(purposeName)
+    opts.startFileType = startFileType
     ' One character more than the dialog may use, so that a NUL always follows.
     buffer = String$(bufferSize + 1, vbNullChar)
-    If commdlg_open_w(owner, StrPtr(boxCaption), dialogFlags, StrPtr(fileFilter), IIf(inFavorites, 1, 0), _
-                      StrPtr(startFolder), bufferSize, StrPtr(buffer), sortOrder) = 0 Then
+    If commdlg_open_ex_w(owner, StrPtr(boxCaption), dialogFlags, StrPtr(fileFilter), IIf(inFavorites, 1, 0), _
+                         StrPtr(startFolder), bufferSize, StrPtr(buffer), sortOrder, opts) = 0 Then
         DozovaOpenFiles = Split(vbNullString)
         Exit Function
     End If
-    ' Folder NUL name NUL name NUL NUL, or one full path.
-    parts = Split(Left$(buffer, InStr(buffer, vbNullChar & vbNullChar) - 1), vbNullChar)
-    If UBound(parts) = 0 Then
-        DozovaOpenFiles = parts
-        Exit Function
-    End If
-    selectionFolder = parts(0)
-    If Right$(selectionFolder, 1) <> "\" Then selectionFolder = selectionFolder & "\"
-    nameCount = UBound(parts)
-    ReDim chosen(0 To nameCount - 1)
-    For i = 1 To nameCount
-        chosen(i - 1) = selectionFolder & parts(i)
-    Next i
-    DozovaOpenFiles = chosen
+    chosenFileType = opts.chosenFileType
+    DozovaOpenFiles = SplitSelection(buffer)
 End Function
 
 ' The chosen folder, or "" when the user cancelled or after an error box.
+' dialogTitle titles the browser and stands above its tree; okButtonText is
+' its commit button's text.
 #If VBA7 Then
-Public Function DozovaBrowseForFolder(ByVal owner As LongPtr, ByVal boxCaption As String) As String
+Public Function DozovaBrowseForFolder(ByVal owner As LongPtr, ByVal boxCaption As String, _
+                                      Optional ByVal dialogTitle As String = "", _
+                                      Optional ByVal okButtonText As String = "") As String
 #Else
-Public Function DozovaBrowseForFolder(ByVal owner As Long, ByVal boxCaption As String) As String
+Public Function DozovaBrowseForFolder(ByVal owner As Long, ByVal boxCaption As String, _
+                                      Optional ByVal dialogTitle As String = "", _
+                                      Optional ByVal okButtonText As String = "") As String
 #End If
-    Dim folderBuffer As String
+    Dim folderBuffer As String, opts As DozovaDialogOptions
     RequireDozova
+    opts.recordSize = LenB(opts)
+    opts.dialogTitle = StrPtr(dialogTitle)
+    opts.okButtonText = StrPtr(okButtonText)
     folderBuffer = String$(MAX_PATH, vbNullChar)
-    If browse_folder_w(owner, StrPtr(boxCaption), StrPtr(folderBuffer)) <> 0 Then DozovaBrowseForFolder = UpToNul(folderBuffer)
+    If browse_folder_ex_w(owner, StrPtr(boxCaption), StrPtr(folderBuffer), opts) <> 0 Then
+        DozovaBrowseForFolder = UpToNul(folderBuffer)
+    End If
 End Function
 
 ' The user's Favorites folder, or "" after an error box.
@@ -357,14 +444,17 @@ End Function
 ' stop) is added when the user types none. dialogFlags are added to
 ' DOZOVA_OFN_EXPLORER; by default DOZOVA_SAVE_FLAGS, which asks before a file
 ' is replaced and keeps the host's current folder. bufferSize is the
-' characters the path may take.
+' characters the path may take. dialogTitle, purposeName, startFileType and
+' chosenFileType are as DozovaOpenFiles has them.
 #If VBA7 Then
 Public Function DozovaSaveFile(ByVal owner As LongPtr, ByVal boxCaption As String, ByVal fileFilter As String, _
                                Optional ByVal suggestedName As String = "", _
                                Optional ByVal defaultExtension As String = "", _
                                Optional ByVal startFolder As String = "", _
                                Optional ByVal dialogFlags As Long = DOZOVA_SAVE_FLAGS, _
-                               Optional ByVal bufferSize As Long = 32768) As String
+                               Optional ByVal bufferSize As Long = 32768, _
+                               Optional ByVal dialogTitle As String = "", Optional ByVal purposeName As String = "", _
+                               Optional ByVal startFileType As Long = 0, Optional ByRef chosenFileType As Long = 0) As String
     Dim extension As LongPtr
 #Else
 Public Function DozovaSaveFile(ByVal owner As Long, ByVal boxCaption As String, ByVal fileFilter As String, _
@@ -372,50 +462,111 @@ Public Function DozovaSaveFile(ByVal owner As Long, ByVal boxCaption As String, 
                                Optional ByVal defaultExtension As String = "", _
                                Optional ByVal startFolder As String = "", _
                                Optional ByVal dialogFlags As Long = DOZOVA_SAVE_FLAGS, _
-                               Optional ByVal bufferSize As Long = 32768) As String
+                               Optional ByVal bufferSize As Long = 32768, _
+                               Optional ByVal dialogTitle As String = "", Optional ByVal purposeName As String = "", _
+                               Optional ByVal startFileType As Long = 0, Optional ByRef chosenFileType As Long = 0) As String
     Dim extension As Long
 #End If
-    Dim buffer As String
+    Dim buffer As String, opts As DozovaDialogOptions
     RequireDozova
     If Len(suggestedName) >= bufferSize Then suggestedName = ""
     If Len(defaultExtension) > 0 Then extension = StrPtr(defaultExtension)
+    opts.recordSize = LenB(opts)
+    opts.dialogTitle = StrPtr(dialogTitle)
+    opts.purposeName = StrPtr(purposeName)
+    opts.startFileType = startFileType
     buffer = suggestedName & String$(bufferSize + 1 - Len(suggestedName), vbNullChar)
-    If commdlg_save_w(owner, StrPtr(boxCaption), dialogFlags Or DOZOVA_OFN_EXPLORER, StrPtr(fileFilter), 0, _
-                      StrPtr(startFolder), extension, bufferSize, StrPtr(buffer)) <> 0 Then
+    If commdlg_save_ex_w(owner, StrPtr(boxCaption), dialogFlags Or DOZOVA_OFN_EXPLORER, StrPtr(fileFilter), 0, _
+                         StrPtr(startFolder), extension, bufferSize, StrPtr(buffer), opts) <> 0 Then
         DozovaSaveFile = UpToNul(buffer)
+        chosenFileType = opts.chosenFileType
     End If
 End Function
 
 ' The colour chooser, starting at chosenColor (an RGB value, as RGB(r, g, b)
 ' gives). True with the user's colour in chosenColor; False, chosenColor as it
 ' was, when the user cancelled or after the error box. The custom colours the
-' user mixes are there at the next call.
+' user mixes are there at the next call. dialogTitle titles the chooser.
 #If VBA7 Then
 Public Function DozovaChooseColor(ByVal owner As LongPtr, ByVal boxCaption As String, ByRef chosenColor As Long, _
-                                  Optional ByVal dialogFlags As Long = 0) As Boolean
+                                  Optional ByVal dialogFlags As Long = 0, _
+                                  Optional ByVal dialogTitle As String = "") As Boolean
 #Else
 Public Function DozovaChooseColor(ByVal owner As Long, ByVal boxCaption As String, ByRef chosenColor As Long, _
-                                  Optional ByVal dialogFlags As Long = 0) As Boolean
+                                  Optional ByVal dialogFlags As Long = 0, _
+                                  Optional ByVal dialogTitle As String = "") As Boolean
 #End If
+    Dim opts As DozovaDialogOptions
     RequireDozova
-    DozovaChooseColor = choose_color(owner, boxCaption, dialogFlags, chosenColor) <> 0
+    opts.recordSize = LenB(opts)
+    opts.dialogTitle = StrPtr(dialogTitle)
+    DozovaChooseColor = choose_color_ex_w(owner, StrPtr(boxCaption), dialogFlags, chosenColor, opts) <> 0
 End Function
+
+' The picker's record. The texts are the caller's ByRef parameters, which
+' live until the caller's call of the export returns.
+Private Sub PickerOptions(ByRef opts As DozovaDialogOptions, ByRef dialogTitle As String, _
+                          ByRef okButtonText As String, ByRef nameBoxLabel As String, _
+                          ByRef purposeName As String, ByVal pickSeveral As Boolean)
+    opts.recordSize = LenB(opts)
+    opts.dialogTitle = StrPtr(dialogTitle)
+    opts.okButtonText = StrPtr(okButtonText)
+    opts.nameBoxLabel = StrPtr(nameBoxLabel)
+    opts.purposeName = StrPtr(purposeName)
+    opts.pickSeveral = IIf(pickSeveral, 1, 0)
+End Sub
 
 ' The folder picker, in which the user can also type or paste a path,
 ' started in startFolder ("" or a folder that does not exist: where the
 ' dialog would start). Returns the chosen folder, or "" when the user
-' cancelled or after an error box.
+' cancelled or after an error box. dialogTitle titles it, okButtonText is
+' its commit button's text, nameBoxLabel the label of its name box, and
+' purposeName has the shell remember its folder for that purpose.
 #If VBA7 Then
 Public Function DozovaPickFolder(ByVal owner As LongPtr, ByVal boxCaption As String, _
-                                 Optional ByVal startFolder As String = "") As String
+                                 Optional ByVal startFolder As String = "", Optional ByVal dialogTitle As String = "", _
+                                 Optional ByVal okButtonText As String = "", Optional ByVal nameBoxLabel As String = "", _
+                                 Optional ByVal purposeName As String = "") As String
 #Else
 Public Function DozovaPickFolder(ByVal owner As Long, ByVal boxCaption As String, _
-                                 Optional ByVal startFolder As String = "") As String
+                                 Optional ByVal startFolder As String = "", Optional ByVal dialogTitle As String = "", _
+                                 Optional ByVal okButtonText As String = "", Optional ByVal nameBoxLabel As String = "", _
+                                 Optional ByVal purposeName As String = "") As String
 #End If
-    Dim folderBuffer As String
+    Dim folderBuffer As String, opts As DozovaDialogOptions
     RequireDozova
+    PickerOptions opts, dialogTitle, okButtonText, nameBoxLabel, purposeName, False
     folderBuffer = String$(32768, vbNullChar)
-    If pick_folder_w(owner, StrPtr(boxCaption), StrPtr(startFolder), StrPtr(folderBuffer), Len(folderBuffer)) <> 0 Then
+    If pick_folder_ex_w(owner, StrPtr(boxCaption), StrPtr(startFolder), StrPtr(folderBuffer), Len(folderBuffer), _
+                        opts) <> 0 Then
         DozovaPickFolder = UpToNul(folderBuffer)
     End If
+End Function
+
+' The folder picker with several folders to choose: their full paths, sorted
+' as DozovaOpenFiles sorts names, or an empty array (UBound -1) when the user
+' cancelled or after an error box. The optional arguments are
+' DozovaPickFolder's; bufferSize is the characters the answer may take.
+#If VBA7 Then
+Public Function DozovaPickFolders(ByVal owner As LongPtr, ByVal boxCaption As String, _
+                                  Optional ByVal startFolder As String = "", Optional ByVal dialogTitle As String = "", _
+                                  Optional ByVal okButtonText As String = "", Optional ByVal nameBoxLabel As String = "", _
+                                  Optional ByVal purposeName As String = "", _
+                                  Optional ByVal bufferSize As Long = 65536) As String()
+#Else
+Public Function DozovaPickFolders(ByVal owner As Long, ByVal boxCaption As String, _
+                                  Optional ByVal startFolder As String = "", Optional ByVal dialogTitle As String = "", _
+                                  Optional ByVal okButtonText As String = "", Optional ByVal nameBoxLabel As String = "", _
+                                  Optional ByVal purposeName As String = "", _
+                                  Optional ByVal bufferSize As Long = 65536) As String()
+#End If
+    Dim buffer As String, opts As DozovaDialogOptions
+    RequireDozova
+    PickerOptions opts, dialogTitle, okButtonText, nameBoxLabel, purposeName, True
+    buffer = String$(bufferSize + 1, vbNullChar)
+    If pick_folder_ex_w(owner, StrPtr(boxCaption), StrPtr(startFolder), StrPtr(buffer), bufferSize, opts) = 0 Then
+        DozovaPickFolders = Split(vbNullString)
+        Exit Function
+    End If
+    DozovaPickFolders = SplitSelection(buffer)
 End Function

@@ -54,7 +54,7 @@ const char usage[] =
     "  open [OPTIONS]          the file-open dialog; prints the folder and each name\n"
     "  save [OPTIONS]          the save dialog; prints the chosen path\n"
     "  color [OPTIONS]         the colour chooser; prints the chosen colour as RRGGBB\n"
-    "  browse [--caption TEXT] the folder browser; prints the chosen folder\n"
+    "  browse [OPTIONS]        the folder browser; prints the chosen folder\n"
     "  pick [OPTIONS]          the folder picker; prints the chosen folder\n"
     "  favorites               the Favorites folder\n"
     "  is-dir PATH             yes when PATH is an existing directory\n"
@@ -70,7 +70,9 @@ const char usage[] =
     "whole; without it the ANSI exports get the arguments in the user's code page.\n"
     "CHAR is one character or a number (65, 0x41). A PATH or FOLDER that ends in a\n"
     "quote, as cmd passes \"C:\\Program Files\\\", is taken to end in the backslash.\n"
-    "\"" DOZOVA_TOOL " COMMAND --help\" tells more.\n"
+    "\"" DOZOVA_TOOL " COMMAND --help\" tells more. Each dialog command takes --title TEXT,\n"
+    "and those that offer them --ok-label, --name-label, --purpose, --type, --several:\n"
+    "with any of these the tool calls the export named with _ex.\n"
     "NUMBER, DEFAULT and VALUE are decimal: an optional sign, digits with an optional\n"
     "point, an optional exponent (-2.75, .5, 1e-3); nothing else, no spaces.\n"
     "Exit status: 0 success or yes; 1 no, or a dialog cancelled; 2 a bad command line;\n"
@@ -88,6 +90,7 @@ const command_help helps[] = {
     {"open", -1,
      "usage: " DOZOVA_TOOL " [--wide] open [--filter TEXT] [--multi] [--sort asc|desc|none] [--dir FOLDER]\n"
      "                        [--favorites] [--flags HEX] [--size UNITS] [--caption TEXT]\n"
+     "                        [--title TEXT] [--purpose TEXT] [--type N] [--show-type]\n"
      "Shows the file-open dialog and prints the chosen path; for a multi-selection the\n"
      "folder, then each name on its own line.\n"
      "  --filter TEXT   bar-separated: \"Text files|*.txt|All files|*.*\" (the default)\n"
@@ -97,26 +100,43 @@ const command_help helps[] = {
      "  --favorites     start in the Favorites folder\n"
      "  --flags HEX     OFN_* bits to add to OFN_EXPLORER | OFN_FILEMUSTEXIST\n"
      "  --size UNITS    the file buffer's size in bytes (UTF-16 units with --wide), 8192 by default\n"
-     "  --caption TEXT  title of error boxes, \"" DOZOVA_TOOL "\" by default\n"},
+     "  --caption TEXT  title of error boxes, \"" DOZOVA_TOOL "\" by default\n"
+     "  --title TEXT    the dialog's title\n"
+     "  --purpose TEXT  what the dialog is for: the type chosen last is kept for each purpose\n"
+     "  --type N        the file type to start with, 1 for the filter's first\n"
+     "  --show-type     prints, last, \"type N\": the type the user chose\n"},
     {"save", -1,
      "usage: " DOZOVA_TOOL " [--wide] save [--filter TEXT] [--name NAME] [--ext EXT] [--dir FOLDER]\n"
      "                        [--favorites] [--flags HEX] [--size UNITS] [--caption TEXT]\n"
+     "                        [--title TEXT] [--purpose TEXT] [--type N] [--show-type]\n"
      "Shows the save dialog and prints the chosen path.\n"
      "  --name NAME     the file name proposed to the user\n"
      "  --ext EXT       the extension added when the user types none (\"txt\")\n"
      "  --flags HEX     OFN_* bits to add to OFN_EXPLORER (2: ask before replacing a file)\n"
-     "  --filter, --dir, --favorites, --size, --caption: as for open\n"},
+     "  --filter, --dir, --favorites, --size, --caption, --title, --purpose, --type,\n"
+     "  --show-type: as for open\n"},
     {"color", -1,
-     "usage: " DOZOVA_TOOL " color [--rgb RRGGBB] [--flags HEX] [--caption TEXT]\n"
+     "usage: " DOZOVA_TOOL " [--wide] color [--rgb RRGGBB] [--flags HEX] [--caption TEXT] [--title TEXT]\n"
      "Shows the colour chooser, starting at RRGGBB (000000 by default), and prints the\n"
      "chosen colour as RRGGBB.\n"
-     "  --flags HEX     CC_* bits (2: the full dialog with its custom colours)\n"},
+     "  --flags HEX     CC_* bits (2: the full dialog with its custom colours)\n"
+     "  --title TEXT    the chooser's title\n"},
     {"browse", -1,
-     "usage: " DOZOVA_TOOL " [--wide] browse [--caption TEXT]\nShows the folder browser and prints the chosen folder.\n"},
+     "usage: " DOZOVA_TOOL " [--wide] browse [--caption TEXT] [--title TEXT] [--ok-label TEXT]\n"
+     "Shows the folder browser and prints the chosen folder.\n"
+     "  --title TEXT    the browser's title, also shown above its tree\n"
+     "  --ok-label TEXT its commit button's text\n"},
     {"pick", -1,
-     "usage: " DOZOVA_TOOL " [--wide] pick [--dir FOLDER] [--size UNITS] [--caption TEXT]\n"
-     "Shows the folder picker, started in FOLDER, and prints the chosen folder.\n"
-     "  --size UNITS    the path buffer's size in bytes (UTF-16 units with --wide), 260 by default\n"},
+     "usage: " DOZOVA_TOOL " [--wide] pick [--dir FOLDER] [--size UNITS] [--caption TEXT] [--title TEXT]\n"
+     "                        [--ok-label TEXT] [--name-label TEXT] [--purpose TEXT] [--several]\n"
+     "Shows the folder picker, started in FOLDER, and prints the chosen folder; with\n"
+     "--several, the folder they are in, then each name on its own line.\n"
+     "  --size UNITS    the path buffer's size in bytes (UTF-16 units with --wide), 260 by default\n"
+     "  --title TEXT    the picker's title\n"
+     "  --ok-label TEXT its commit button's text\n"
+     "  --name-label TEXT  the label of its name box\n"
+     "  --purpose TEXT  what the picker is for: the shell remembers its folder for each\n"
+     "  --several       lets the user choose several folders\n"},
     {"favorites", -1, "usage: " DOZOVA_TOOL " [--wide] favorites [--caption TEXT]\nPrints the user's Favorites folder.\n"},
     {"is-dir", 1,
      "usage: " DOZOVA_TOOL " [--wide] is-dir PATH\nPrints yes (status 0) when PATH is an existing directory, else no (1).\n"},
@@ -206,6 +226,11 @@ struct text_exports<char> {
     static browse_folder_fn path_dialog(bool browse) {
         return browse ? EXPORT(browse_folder) : EXPORT(favorites_path);
     }
+    static commdlg_open_ex_fn open_ex() { return EXPORT(commdlg_open_ex); }
+    static commdlg_save_ex_fn save_ex() { return EXPORT(commdlg_save_ex); }
+    static pick_folder_ex_fn picker_ex() { return EXPORT(pick_folder_ex); }
+    static browse_folder_ex_fn browse_ex() { return EXPORT(browse_folder_ex); }
+    static choose_color_ex_fn color_ex() { return EXPORT(choose_color_ex); }
     static int is_directory(const std::string& path) {
         std::string writable = path;  // is_a_directory writes into its text and puts it back
         return EXPORT(is_a_directory)(&writable[0]);
@@ -223,6 +248,11 @@ struct text_exports<wchar_t> {
     static browse_folder_w_fn path_dialog(bool browse) {
         return browse ? EXPORT(browse_folder_w) : EXPORT(favorites_path_w);
     }
+    static commdlg_open_ex_w_fn open_ex() { return EXPORT(commdlg_open_ex_w); }
+    static commdlg_save_ex_w_fn save_ex() { return EXPORT(commdlg_save_ex_w); }
+    static pick_folder_ex_w_fn picker_ex() { return EXPORT(pick_folder_ex_w); }
+    static browse_folder_ex_w_fn browse_ex() { return EXPORT(browse_folder_ex_w); }
+    static choose_color_ex_w_fn color_ex() { return EXPORT(choose_color_ex_w); }
     static int is_directory(const std::wstring& path) { return EXPORT(is_a_directory_w)(path.c_str()); }
     static is_a_file_w_fn is_file() { return EXPORT(is_a_file_w); }
     static decimal_pt_w_fn decimal() { return EXPORT(decimal_pt_w); }
@@ -377,6 +407,90 @@ int yes_no(int answer) {
     return answer ? status_yes : status_no;
 }
 
+// What --title and the other options of the _ex exports ask of a dialog:
+// with any of them the command calls the _ex export with a record of them.
+enum tuning_option : unsigned {
+    tune_title = 1,
+    tune_ok_label = 2,
+    tune_name_label = 4,
+    tune_purpose = 8,
+    tune_type = 16,
+    tune_several = 32,
+    tune_show_type = 64,
+};
+
+struct tuning_request {
+    bool given = false;
+    std::wstring title, ok_label, name_label, purpose;
+    unsigned int type = 0;
+    bool several = false;
+    bool show_type = false;
+    dozova_dialog_options options{};
+    // The record, pointing to these texts; null when no option was given.
+    dozova_dialog_options* record() {
+        if (!given) return nullptr;
+        options = dozova_dialog_options{};
+        options.size = sizeof options;
+        options.title = title.empty() ? nullptr : title.c_str();
+        options.ok_label = ok_label.empty() ? nullptr : ok_label.c_str();
+        options.file_name_label = name_label.empty() ? nullptr : name_label.c_str();
+        options.purpose = purpose.empty() ? nullptr : purpose.c_str();
+        options.file_type = type;
+        options.several = several ? 1 : 0;
+        return &options;
+    }
+};
+
+// Takes argv[*i], and its value, when it is one of the tuning options the
+// command has (a set of tuning_option bits): 0 when taken, -1 when it is
+// none of them, else the status of a bad value.
+int take_tuning(unsigned command_options, int argc, wchar_t** argv, int* i, tuning_request* t) {
+    const std::wstring a = argv[*i];
+    const struct {
+        const wchar_t* name;
+        unsigned option;
+        std::wstring* text;
+    } texts[] = {{L"--title", tune_title, &t->title},
+                 {L"--ok-label", tune_ok_label, &t->ok_label},
+                 {L"--name-label", tune_name_label, &t->name_label},
+                 {L"--purpose", tune_purpose, &t->purpose}};
+    for (const auto& text : texts) {
+        if (a != text.name || (command_options & text.option) == 0) continue;
+        if (*i + 1 >= argc) return bad("missing value for ", a);
+        *text.text = argv[++*i];
+        t->given = true;
+        return 0;
+    }
+    if (a == L"--type" && (command_options & tune_type)) {
+        if (*i + 1 >= argc) return bad("missing value for ", a);
+        const wchar_t* v = argv[++*i];
+        wchar_t* end = nullptr;
+        unsigned long type = wcstoul(v, &end, 10);
+        if (end == v || *end != L'\0' || type > 0xFFFF) return bad("--type takes a number from 0 to 65535, not ", v);
+        t->type = static_cast<unsigned int>(type);
+    } else if (a == L"--several" && (command_options & tune_several)) {
+        t->several = true;
+    } else if (a == L"--show-type" && (command_options & tune_show_type)) {
+        t->show_type = true;
+    } else {
+        return -1;
+    }
+    t->given = true;
+    return 0;
+}
+
+// Prints the texts of a dialog's answer, each ended by a NUL, up to an empty
+// one (the folder and the names of a multi-selection); never past size units.
+template <typename C>
+void print_texts(const C* buffer, size_t size) {
+    for (size_t at = 0; at < size && buffer[at] != C(0);) {
+        size_t n = 0;
+        while (at + n < size && buffer[at + n] != C(0)) ++n;
+        out(printable(std::basic_string<C>(buffer + at, n).c_str()));
+        at += n + 1;
+    }
+}
+
 // The options of open and save: save's take a proposed name and extension,
 // and its bits start from OFN_EXPLORER alone.
 struct open_request {
@@ -392,6 +506,7 @@ struct open_request {
     int sort_order = 0;
     int favorites = 0;
     unsigned long size = 8192;
+    tuning_request tuning;
 };
 
 int parse_open(int argc, wchar_t** argv, open_request* r) {
@@ -406,6 +521,10 @@ int parse_open(int argc, wchar_t** argv, open_request* r) {
             r->flags |= OFN_ALLOWMULTISELECT;
         } else if (a == L"--favorites") {
             r->favorites = 1;
+        } else if (int taken = take_tuning(tune_title | tune_purpose | tune_type | tune_show_type, argc, argv, &i,
+                                           &r->tuning);
+                   taken >= 0) {
+            if (taken > 0) return taken;
         } else if (a == L"--filter" || a == L"--dir" || a == L"--caption" || a == L"--sort" || a == L"--flags" ||
                    a == L"--size") {
             if (i + 1 >= argc) return bad("missing value for ", a);
@@ -437,7 +556,7 @@ int parse_open(int argc, wchar_t** argv, open_request* r) {
 }
 
 template <typename C>
-int run_open(const open_request& r) {
+int run_open(open_request& r) {
     if (!load_library()) return status_no_library;
     std::vector<C> buffer(r.size + 1, C(0));
     const auto filter = as_argument(r.filter, C());
@@ -448,37 +567,49 @@ int run_open(const open_request& r) {
     if (name.size() >= r.size) return bad("--name is longer than --size allows");
     std::copy(name.begin(), name.end(), buffer.begin());
     const C* start = r.has_dir ? dir.c_str() : nullptr;
+    const C* default_extension = r.has_extension ? extension.c_str() : nullptr;
+    const unsigned int size = static_cast<unsigned int>(r.size);
+    dozova_dialog_options* options = r.tuning.record();
     int status = watched_dialog<C>(r.caption, L"no file chosen", [&] {
+        if (options != nullptr) {
+            return r.saving ? text_exports<C>::save_ex()(nullptr, caption.c_str(), r.flags, filter.c_str(),
+                                                         r.favorites, start, default_extension, size, buffer.data(),
+                                                         options)
+                            : text_exports<C>::open_ex()(nullptr, caption.c_str(), r.flags, filter.c_str(),
+                                                         r.favorites, start, size, buffer.data(), r.sort_order,
+                                                         options);
+        }
         return r.saving ? text_exports<C>::save()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
-                                                  start, r.has_extension ? extension.c_str() : nullptr,
-                                                  static_cast<unsigned int>(r.size), buffer.data())
+                                                  start, default_extension, size, buffer.data())
                         : text_exports<C>::open()(nullptr, caption.c_str(), r.flags, filter.c_str(), r.favorites,
-                                                  start, static_cast<unsigned int>(r.size), buffer.data(),
-                                                  r.sort_order);
+                                                  start, size, buffer.data(), r.sort_order);
     });
     if (status != status_yes) return status;
-    // The folder and the names, each ended by a NUL, up to an empty name;
-    // never past the buffer.
-    for (size_t at = 0; at < r.size && buffer[at] != C(0);) {
-        size_t n = 0;
-        while (at + n < r.size && buffer[at + n] != C(0)) ++n;
-        out(printable(std::basic_string<C>(buffer.data() + at, n).c_str()));
-        at += n + 1;
-    }
+    print_texts(buffer.data(), r.size);
+    if (r.tuning.show_type) out(L"type " + std::to_wstring(options->chosen_file_type));
     return 0;
 }
 
 template <typename C>
 int run_path_dialog(bool browse, int argc, wchar_t** argv) {
     std::wstring caption = L"" DOZOVA_TOOL;
+    tuning_request tuning;
     for (int i = 0; i < argc; ++i) {
-        if (wcscmp(argv[i], L"--caption") == 0 && i + 1 < argc) caption = argv[++i];
-        else return bad("unknown argument: ", argv[i]);
+        if (int taken = take_tuning(browse ? tune_title | tune_ok_label : 0, argc, argv, &i, &tuning); taken >= 0) {
+            if (taken > 0) return taken;
+        } else if (wcscmp(argv[i], L"--caption") == 0 && i + 1 < argc) {
+            caption = argv[++i];
+        } else {
+            return bad("unknown argument: ", argv[i]);
+        }
     }
     if (!load_library()) return status_no_library;
     C path[MAX_PATH] = {};
+    dozova_dialog_options* options = tuning.record();
     int status = watched_dialog<C>(caption, L"no folder", [&] {
-        return text_exports<C>::path_dialog(browse)(nullptr, as_argument(caption, C()).c_str(), path);
+        const auto text = as_argument(caption, C());
+        if (options != nullptr) return text_exports<C>::browse_ex()(nullptr, text.c_str(), path, options);
+        return text_exports<C>::path_dialog(browse)(nullptr, text.c_str(), path);
     });
     if (status != status_yes) return status;
     out(printable(path));
@@ -515,9 +646,14 @@ int run_pick(int argc, wchar_t** argv) {
     bool has_dir = false;
     std::wstring dir;
     unsigned long size = MAX_PATH;
+    tuning_request tuning;
     for (int i = 0; i < argc; ++i) {
         const std::wstring a = argv[i];
-        if ((a == L"--dir" || a == L"--size" || a == L"--caption") && i + 1 < argc) {
+        if (int taken = take_tuning(tune_title | tune_ok_label | tune_name_label | tune_purpose | tune_several, argc,
+                                    argv, &i, &tuning);
+            taken >= 0) {
+            if (taken > 0) return taken;
+        } else if ((a == L"--dir" || a == L"--size" || a == L"--caption") && i + 1 < argc) {
             const wchar_t* v = argv[++i];
             if (a == L"--caption") caption = v;
             else if (a == L"--dir") has_dir = true, dir = typed_path(v);
@@ -534,23 +670,35 @@ int run_pick(int argc, wchar_t** argv) {
     if (!load_library()) return status_no_library;
     std::vector<C> path(size, C(0));
     const auto start = as_argument(dir, C());
+    dozova_dialog_options* options = tuning.record();
     if (int status = watched_dialog<C>(caption, L"no folder", [&] {
-            return text_exports<C>::picker()(nullptr, as_argument(caption, C()).c_str(),
-                                             has_dir ? start.c_str() : nullptr, path.data(),
+            const auto text = as_argument(caption, C());
+            const C* start_folder = has_dir ? start.c_str() : nullptr;
+            if (options != nullptr)
+                return text_exports<C>::picker_ex()(nullptr, text.c_str(), start_folder, path.data(),
+                                                    static_cast<unsigned int>(size), options);
+            return text_exports<C>::picker()(nullptr, text.c_str(), start_folder, path.data(),
                                              static_cast<unsigned int>(size));
         }))
         return status;
-    out(printable(path.data()));
+    // Several folders: the folder they are in, then each name.
+    print_texts(path.data(), size);
     return status_yes;
 }
 
+// The colour chooser has no W export of its own: --wide takes the W
+// caption of choose_color_ex_w.
+template <typename C>
 int run_color(int argc, wchar_t** argv) {
     std::wstring caption = L"" DOZOVA_TOOL;
     unsigned long rgb = 0;
     unsigned int flags = 0;
+    tuning_request tuning;
     for (int i = 0; i < argc; ++i) {
         const std::wstring a = argv[i];
-        if ((a == L"--rgb" || a == L"--flags" || a == L"--caption") && i + 1 < argc) {
+        if (int taken = take_tuning(tune_title, argc, argv, &i, &tuning); taken >= 0) {
+            if (taken > 0) return taken;
+        } else if ((a == L"--rgb" || a == L"--flags" || a == L"--caption") && i + 1 < argc) {
             const wchar_t* v = argv[++i];
             if (a == L"--caption") {
                 caption = v;
@@ -568,7 +716,11 @@ int run_color(int argc, wchar_t** argv) {
     }
     if (!load_library()) return status_no_library;
     COLORREF color = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    if (int status = watched_dialog<char>(caption, L"no colour chosen", [&] {
+    dozova_dialog_options* options = tuning.record();
+    if (int status = watched_dialog<C>(caption, L"no colour chosen", [&] {
+            const auto text = as_argument(caption, C());
+            if (options != nullptr || sizeof(C) == 2)
+                return text_exports<C>::color_ex()(nullptr, text.c_str(), flags, &color, options);
             return EXPORT(choose_color)(nullptr, narrowed(caption, CP_ACP).c_str(), flags, &color);
         }))
         return status;
@@ -633,7 +785,7 @@ int wmain(int argc, wchar_t** argv) {
         if (int status = parse_open(rest, args, &request)) return status;
         return wide ? run_open<wchar_t>(request) : run_open<char>(request);
     }
-    if (command == "color") return run_color(rest, args);
+    if (command == "color") return wide ? run_color<wchar_t>(rest, args) : run_color<char>(rest, args);
     if (command == "pick") return wide ? run_pick<wchar_t>(rest, args) : run_pick<char>(rest, args);
     if (command == "browse" || command == "favorites") {
         bool browse = command == "browse";

@@ -76,3 +76,17 @@ struct task_text_guard : uncopyable {
     explicit task_text_guard(wchar_t* acquired) : text(acquired) {}
     ~task_text_guard() { platform::CoTaskMemFree(text); }
 };
+
+// The texts the system allocated with the task allocator for each of count
+// items, in a heap array of their addresses: the texts and the array are
+// freed; a null address is left alone.
+struct task_text_list_guard : uncopyable {
+    wchar_t** texts;
+    size_t count;
+    task_text_list_guard(wchar_t** acquired, size_t size) : texts(acquired), count(size) {}
+    ~task_text_list_guard() {
+        if (texts == nullptr) return;
+        for (size_t i = 0; i < count; ++i) platform::CoTaskMemFree(texts[i]);
+        platform::heap_free(texts);
+    }
+};

@@ -315,6 +315,8 @@ call_table make_defaults() {
     };
     t.MessageBoxA = message_box<char>;
     t.MessageBoxW = message_box<wchar_t>;
+    t.SetWindowTextW = [](HWND, LPCWSTR) -> BOOL { return TRUE; };
+    t.SendMessageW = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
     t.FormatMessageA = [](DWORD flags, LPCVOID source, DWORD id, DWORD language, LPSTR buffer, DWORD size,
                           va_list* arguments) {
         return format_message(::FormatMessageA, flags, source, id, language, buffer, size, arguments);
@@ -410,8 +412,37 @@ call_table make_defaults() {
         held_object(dialog, "a dialog not held shown");
         return S_OK;
     };
+    t.file_dialog_set_title = [](IFileOpenDialog* dialog, LPCWSTR) {
+        held_object(dialog, "a title set on a dialog not held");
+        return S_OK;
+    };
+    t.file_dialog_set_ok_button_label = [](IFileOpenDialog* dialog, LPCWSTR) {
+        held_object(dialog, "a label set on a dialog not held");
+        return S_OK;
+    };
+    t.file_dialog_set_file_name_label = t.file_dialog_set_ok_button_label;
+    t.file_dialog_set_client_guid = [](IFileOpenDialog* dialog, REFGUID) {
+        held_object(dialog, "an identifier set on a dialog not held");
+        return S_OK;
+    };
     t.file_dialog_get_result = [](IFileOpenDialog* dialog, IShellItem** item) {
         held_object(dialog, "the result of a dialog not held");
+        *item = static_cast<IShellItem*>(new_com_object());
+        return S_OK;
+    };
+    // One chosen item, named as the single result is.
+    t.file_dialog_get_results = [](IFileOpenDialog* dialog, IShellItemArray** items) {
+        held_object(dialog, "the results of a dialog not held");
+        *items = static_cast<IShellItemArray*>(new_com_object());
+        return S_OK;
+    };
+    t.shell_item_array_get_count = [](IShellItemArray* items, DWORD* count) {
+        held_object(items, "the count of items not held");
+        *count = 1;
+        return S_OK;
+    };
+    t.shell_item_array_get_item_at = [](IShellItemArray* items, DWORD, IShellItem** item) {
+        held_object(items, "an item of items not held");
         *item = static_cast<IShellItem*>(new_com_object());
         return S_OK;
     };
@@ -500,6 +531,8 @@ call_table make_failures() {
     t.heap_grow = [](void*, size_t) -> void* { return nullptr; };
     t.MessageBoxA = [](HWND, LPCSTR, LPCSTR, UINT) { return 0; };
     t.MessageBoxW = [](HWND, LPCWSTR, LPCWSTR, UINT) { return 0; };
+    t.SetWindowTextW = [](HWND, LPCWSTR) -> BOOL { return FALSE; };
+    t.SendMessageW = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
     t.FormatMessageA = [](DWORD, LPCVOID, DWORD, DWORD, LPSTR, DWORD, va_list*) -> DWORD { return 0; };
     t.FormatMessageW = [](DWORD, LPCVOID, DWORD, DWORD, LPWSTR, DWORD, va_list*) -> DWORD { return 0; };
     t.GetCurrentDirectoryA = [](DWORD, LPSTR) -> DWORD { return 0; };
@@ -558,7 +591,14 @@ call_table make_failures() {
     t.file_dialog_set_options = [](IFileOpenDialog*, FILEOPENDIALOGOPTIONS) { return E_INVALIDARG; };
     t.file_dialog_set_folder = [](IFileOpenDialog*, IShellItem*) { return E_FAIL; };
     t.file_dialog_show = [](IFileOpenDialog*, HWND) { return E_FAIL; };
+    t.file_dialog_set_title = [](IFileOpenDialog*, LPCWSTR) { return E_INVALIDARG; };
+    t.file_dialog_set_ok_button_label = t.file_dialog_set_title;
+    t.file_dialog_set_file_name_label = t.file_dialog_set_title;
+    t.file_dialog_set_client_guid = [](IFileOpenDialog*, REFGUID) { return E_INVALIDARG; };
     t.file_dialog_get_result = [](IFileOpenDialog*, IShellItem**) { return E_UNEXPECTED; };
+    t.file_dialog_get_results = [](IFileOpenDialog*, IShellItemArray**) { return E_UNEXPECTED; };
+    t.shell_item_array_get_count = [](IShellItemArray*, DWORD*) { return E_UNEXPECTED; };
+    t.shell_item_array_get_item_at = [](IShellItemArray*, DWORD, IShellItem**) { return E_INVALIDARG; };
     t.shell_item_get_display_name = [](IShellItem*, SIGDN, LPWSTR*) { return E_FAIL; };
     t.OleInitialize = [](LPVOID) { return E_OUTOFMEMORY; };
     t.CoCreateInstance = [](REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*) { return REGDB_E_CLASSNOTREG; };

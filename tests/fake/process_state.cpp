@@ -7,13 +7,16 @@
 #include "dialogs/file_dialog.h"
 #include "dialogs/file_selection.h"
 #include "dialogs/kept_state.h"
+#include "dialogs/purposes.h"
 #include "fake_platform.h"
 
 namespace {
 
 template <typename C>
 int kept_blocks_of_width() {
-    return (favorites_cache<C> ? 1 : 0) + (open_dialog<C>.custom_filter ? 1 : 0);
+    int blocks = (favorites_cache<C> ? 1 : 0) + (open_dialog<C>.custom_filter ? 1 : 0);
+    for (const purpose_record<C>& record : open_purposes<C>) blocks += record.dialog.custom_filter ? 1 : 0;
+    return blocks;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <ctype.h>
+#include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -61,12 +62,24 @@ std::string first_word(const std::string& text) {
     return t.substr(0, end);
 }
 
-// The names a line gives to parameters, variables and constants: those of a
-// Declare's, Function's or Sub's parameter list, of a Dim, and of a module's
-// variable or constant.
-std::vector<std::string> names_given(const std::string& line) {
+// The names a line gives to parameters, variables, constants, types and
+// their fields: those of a Declare's, Function's or Sub's parameter list, of
+// a Dim, of a module's variable or constant or Type, and, on the lines of a
+// Type (in_type), its field's.
+std::vector<std::string> names_given(const std::string& line, bool* in_type) {
     std::vector<std::string> names;
     std::string l = lower(line);
+    if (*in_type) {
+        if (l == "end type") *in_type = false;
+        else names.push_back(first_word(l));
+        return names;
+    }
+    for (const char* word : {"public type ", "private type "}) {
+        if (l.compare(0, strlen(word), word) != 0) continue;
+        *in_type = true;
+        names.push_back(first_word(l.substr(strlen(word))));
+        return names;
+    }
     bool has_parameters = l.find("function ") != std::string::npos || l.find("sub ") != std::string::npos;
     if (has_parameters && l.compare(0, 4, "end ") != 0 && l.compare(0, 5, "exit ") != 0) {
         size_t open = l.find('(');
@@ -142,7 +155,74 @@ std::string parameter_default(const std::vector<std::string>& lines, const std::
     return "";
 }
 
+// The record the _ex exports take, as a host of this program's bitness lays
+// it out: each field's offset and size, and the whole size.
+struct field_layout {
+    size_t offset, size;
+    bool operator==(const field_layout& o) const { return offset == o.offset && size == o.size; }
+};
+
+#define OPTIONS_FIELD(name) {offsetof(dozova_dialog_options, name), sizeof(dozova_dialog_options::name)}
+const field_layout c_options_fields[] = {
+    OPTIONS_FIELD(size),  OPTIONS_FIELD(several),    OPTIONS_FIELD(title),     OPTIONS_FIELD(ok_label),
+    OPTIONS_FIELD(file_name_label), OPTIONS_FIELD(purpose), OPTIONS_FIELD(file_type), OPTIONS_FIELD(chosen_file_type),
+};
+#undef OPTIONS_FIELD
+
+// The fields of "Public Type NAME" … "End Type" as the host lays them out:
+// VB6 and 32-bit VBA put each field on a multiple of its size up to 4, as
+// 32-bit C does; 64-bit VBA on a multiple of its size, as x86-64 C does,
+// and rounds the whole up to its largest field's.
+std::vector<field_layout> vb_type_layout(const std::vector<std::string>& lines, const char* name, bool win64,
+                                         size_t* total) {
+    std::vector<field_layout> fields;
+    bool inside = false;
+    size_t at = 0, largest = 1;
+    for (const std::string& line : lines) {
+        const std::string l = lower(line);
+        if (l == "public type " + lower(name)) {
+            inside = true;
+            continue;
+        }
+        if (!inside) continue;
+        if (l == "end type") break;
+        const std::string type = trimmed(l.substr(l.rfind(" as ") + 4));
+        size_t size = type == "longptr" && win64 ? 8 : 4;
+        if (type != "long" && type != "longptr") size = 0;  // a type this record has no place for
+        const size_t align = win64 ? size : (size < 4 ? size : 4);
+        if (align > 0) at = (at + align - 1) / align * align;
+        fields.push_back({at, size});
+        at += size;
+        if (align > largest) largest = align;
+    }
+    *total = (at + largest - 1) / largest * largest;
+    return fields;
+}
+
 }  // namespace
+
+TEST_CASE("dozova.bas: the Type of the _ex exports' record lays out as dozova.h's struct, in each host") {
+    const std::string module = text_file(dist_folder() + "\\dozova.bas");
+    REQUIRE(!module.empty());
+    const std::vector<field_layout> c_fields(std::begin(c_options_fields), std::end(c_options_fields));
+    for (const vb_host& host : vb_hosts) {
+        // A host of the other bitness is this test's twin's to judge.
+        if (host.win64 != x86_64) continue;
+        ROW("%s", host.name);
+        bool understood = true;
+        size_t total = 0;
+        const std::vector<field_layout> fields =
+            vb_type_layout(compiled_lines(module, host, &understood), "DozovaDialogOptions", host.win64, &total);
+        CHECK(understood);
+        REQUIRE(CHECK_EQ(fields.size(), c_fields.size()));
+        for (size_t i = 0; i < fields.size(); ++i) {
+            ROW("field %u", static_cast<unsigned>(i + 1));
+            CHECK_EQ(fields[i].offset, c_fields[i].offset);
+            CHECK_EQ(fields[i].size, c_fields[i].size);
+        }
+        CHECK_EQ(total, sizeof(dozova_dialog_options));
+    }
+}
 
 TEST_CASE("dozova.bas: each host compiles it, with the words it knows and names no other module meets") {
     const std::string module = text_file(dist_folder() + "\\dozova.bas");
@@ -210,8 +290,9 @@ TEST_CASE("dozova.bas: imported into a project, it springs no trap there") {
         bool private_module = false;
         for (const std::string& line : lines) private_module = private_module || lower(line) == "option private module";
         CHECK(private_module);
+        bool in_type = false;
         for (const std::string& line : lines) {
-            for (const std::string& name : names_given(line)) {
+            for (const std::string& name : names_given(line, &in_type)) {
                 ROW("%s, in: %.70s", name.c_str(), line.c_str());
                 CHECK(!name.empty());
                 CHECK(common_names.count(lower(name)) == 0);

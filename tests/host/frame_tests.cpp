@@ -54,6 +54,7 @@ void push(words& w, HWND v, as<HWND>) { w.push_back(word(v)); }
 void push(words& w, uint32_t v, as<int>) { w.push_back(v); }
 void push(words& w, uint32_t v, as<unsigned int>) { w.push_back(v); }
 void push(words& w, COLORREF* v, as<COLORREF*>) { w.push_back(word(v)); }
+void push(words& w, dozova_dialog_options* v, as<dozova_dialog_options*>) { w.push_back(word(v)); }
 void push(words& w, const text_value& v, as<const char*>) { w.push_back(word(v.narrow)); }
 void push(words& w, const text_value& v, as<const WCHAR*>) { w.push_back(word(v.wide)); }
 void push(words& w, const buffer_value& v, as<char*>) { w.push_back(word(v.narrow)); }
@@ -77,6 +78,8 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
     strcpy(path, "C:\\windows");
     wcscpy(wide_path, L"C:\\windows");
     COLORREF color = RGB(1, 2, 3);
+    dozova_dialog_options options{};
+    options.size = sizeof options;
     struct {
         HWND owner;
         text_value caption;
@@ -98,10 +101,11 @@ TEST_CASE("exports: each removes exactly its declared argument bytes") {
         text_value default_extension;
         text_value start_folder;
         uint32_t path_size;
+        dozova_dialog_options* options;
     } const values = {test_owner_window(), {"Caption", L"Caption"}, OFN_EXPLORER, {"All|*.*", L"All|*.*"}, 0,
                       {"C:\\", L"C:\\"}, 8192, {file_buffer, wide_file_buffer}, 0, {path, wide_path},
                       {buffer, wide_buffer}, MAX_PATH, {"stack probe", L"stack probe"}, 0.5, 0.5, 'A', 'a', 'B',
-                      &color, {"txt", L"txt"}, {"C:\\", L"C:\\"}, MAX_PATH};
+                      &color, {"txt", L"txt"}, {"C:\\", L"C:\\"}, MAX_PATH, &options};
 
     struct call {
         const char* name;
