@@ -213,6 +213,7 @@ void see_record(call_id id, const Record* r) {
     seen.initial_dir_null = r->lpstrInitialDir == nullptr;
     seen.initial_dir = kept(r->lpstrInitialDir);
     seen.title_null = r->lpstrTitle == nullptr;
+    seen.title = kept(r->lpstrTitle);
     seen.flags = r->Flags;
     seen.saving = id == GetSaveFileNameA || id == GetSaveFileNameW;
     seen.default_extension_null = r->lpstrDefExt == nullptr;

@@ -133,6 +133,7 @@ struct seen_record {
     bool initial_dir_null;
     std::string initial_dir;
     bool title_null;
+    std::string title;
     DWORD flags;
     bool saving;  // GetSaveFileName
     bool default_extension_null;
