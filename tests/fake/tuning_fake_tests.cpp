@@ -219,6 +219,38 @@ TEST_CASE("options: the file dialogs' title, type to start with and type chosen 
     }
 }
 
+TEST_CASE("options: a title of any length reaches the dialog whole; an empty one asks for none") {
+    for (size_t length : {0u, 259u, 260u, 32767u}) {
+        const std::wstring title(length, L'T');
+        for (const tuned_export& e : tuned_exports) {
+            ROW("%s, a title of %u units", e.name, static_cast<unsigned>(length));
+            fresh_process();
+            every_dialog_chooses();
+            std::string browser_title = "(none)";
+            auto browser = [&](auto* browse) -> LPITEMIDLIST {
+                if (browse->lpszTitle) browser_title = fake::quoted(browse->lpszTitle);
+                return fake::new_item_list();
+            };
+            fake::current.SHBrowseForFolderA = [&](BROWSEINFOA* b) { return browser(b); };
+            fake::current.SHBrowseForFolderW = [&](BROWSEINFOW* b) { return browser(b); };
+            dozova_dialog_options options = options_of(title.c_str());
+            wchar_t buffer[64] = {};
+            CHECK_EQ(e.call(&options, buffer), 1);
+            const std::string shown = "\"" + std::string(length, 'T') + "\"";
+            for (const fake::seen_record& seen : fake::dialogs_seen()) {
+                CHECK_EQ(seen.title_null, length == 0);
+                CHECK_EQ(seen.title.size(), length);
+            }
+            if (fake::calls(fake::file_dialog_show) > 0)
+                CHECK_EQ(argument(fake::file_dialog_set_title, "title"),
+                         length == 0 ? "(file_dialog_set_title not called)" : shown);
+            if (fake::calls(fake::SHBrowseForFolderA) + fake::calls(fake::SHBrowseForFolderW) > 0)
+                CHECK_EQ(browser_title, length == 0 ? "(none)" : shown);
+            CHECK(only_kept_state_held());
+        }
+    }
+}
+
 TEST_CASE("options: a type past the filter's end is refused; its last type and 0 are taken") {
     struct row {
         const char* filter;
