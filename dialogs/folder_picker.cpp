@@ -42,24 +42,37 @@ void start_in(IFileOpenDialog* dialog, const C* start_folder) {
     platform::file_dialog_set_folder(dialog, item);
 }
 
-// The chosen path into path; a failure when it does not fit (or, for the A
-// export, has a character the code page lacks).
-outcome copy_out(const wchar_t* chosen, wchar_t* path, unsigned int path_size) {
-    if (text_length(chosen) >= path_size) return failed_with_system_text(ERROR_INSUFFICIENT_BUFFER);
-    text_copy(path, chosen);
-    return succeeded();
+// The count units of a UTF-16 text into out, of room units, in out's width:
+// the units written; 0 when they do not fit, or have a character the code
+// page lacks (with no best fit: a near spelling could name another folder
+// that exists), *failure saying which.
+size_t into_width(const wchar_t* text, size_t count, wchar_t* out, size_t room, outcome* failure) {
+    if (count > room) {
+        *failure = failed_with_system_text(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    for (size_t i = 0; i < count; ++i) out[i] = text[i];
+    return count;
 }
-
-outcome copy_out(const wchar_t* chosen, char* path, unsigned int path_size) {
-    // No best fit: a near spelling could name another folder that exists.
+size_t into_width(const wchar_t* text, size_t count, char* out, size_t room, outcome* failure) {
     BOOL lossy = FALSE;
-    int bytes = platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chosen, -1, nullptr, 0, nullptr, &lossy);
-    if (bytes <= 0) return failed_with_system_text(platform::GetLastError());
-    if (lossy) return failed_with_system_text(ERROR_NO_UNICODE_TRANSLATION);
-    if (static_cast<unsigned int>(bytes) > path_size) return failed_with_system_text(ERROR_INSUFFICIENT_BUFFER);
-    if (platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chosen, -1, path, bytes, nullptr, nullptr) != bytes)
-        return failed_with_system_text(platform::GetLastError());
-    return succeeded();
+    const int length = static_cast<int>(count);
+    const int bytes = platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, nullptr, 0, nullptr,
+                                                    &lossy);
+    if (bytes <= 0 || lossy) {
+        *failure = failed_with_system_text(bytes <= 0 ? platform::GetLastError() : DWORD(ERROR_NO_UNICODE_TRANSLATION));
+        return 0;
+    }
+    if (static_cast<size_t>(bytes) > room) {
+        *failure = failed_with_system_text(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    if (platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, out, bytes, nullptr, nullptr) !=
+        bytes) {
+        *failure = failed_with_system_text(platform::GetLastError());
+        return 0;
+    }
+    return static_cast<size_t>(bytes);
 }
 
 // The units of the chosen folders as one list in the shape of a file
@@ -67,88 +80,47 @@ outcome copy_out(const wchar_t* chosen, char* path, unsigned int path_size) {
 // are all in, then each one's name below it; each ended by a NUL, then one
 // more NUL. A drive root keeps its backslash; folders in no common one (two
 // drives) give an empty folder and their full paths. The list is UTF-16 in
-// a heap block held by list.
+// a heap block held by list; 0 when the heap cannot supply it.
 size_t folder_list(wchar_t* const* paths, size_t count, heap_block_guard& list) {
-    if (count == 1) {
-        const size_t units = text_length(paths[0]) + 2;
-        list.block = platform::heap_alloc(units * sizeof(wchar_t));
-        wchar_t* out = static_cast<wchar_t*>(list.block);
-        if (out == nullptr) return 0;
-        out[text_copy(out, paths[0])] = L'\0';
-        return units;
+    // The folder's units, and where in each path its name starts.
+    size_t folder = text_length(paths[0]), names = folder;
+    if (count > 1) {
+        for (size_t i = 1; i < count; ++i) {
+            size_t same = 0;
+            while (same < names && paths[i][same] == paths[0][same]) ++same;
+            names = same;
+        }
+        while (names > 0 && paths[0][names - 1] != L'\\') --names;
+        folder = names > 0 ? names - 1 : 0;
+        if (folder == 2 && paths[0][1] == L':') folder = 3;
     }
-    size_t common = text_length(paths[0]);
-    for (size_t i = 1; i < count; ++i) {
-        size_t same = 0;
-        while (same < common && paths[i][same] == paths[0][same]) ++same;
-        common = same;
-    }
-    while (common > 0 && paths[0][common - 1] != L'\\') --common;
-    size_t folder = common > 0 ? common - 1 : 0;
-    if (folder == 2 && paths[0][1] == L':') folder = 3;
     size_t units = folder + 2;
-    for (size_t i = 0; i < count; ++i) units += text_length(paths[i] + common) + 1;
+    if (count > 1)
+        for (size_t i = 0; i < count; ++i) units += text_length(paths[i] + names) + 1;
     list.block = platform::heap_alloc(units * sizeof(wchar_t));
     wchar_t* out = static_cast<wchar_t*>(list.block);
     if (out == nullptr) return 0;
     for (size_t i = 0; i < folder; ++i) *out++ = paths[0][i];
     *out++ = L'\0';
-    for (size_t i = 0; i < count; ++i) out += text_copy(out, paths[i] + common);
+    if (count > 1)
+        for (size_t i = 0; i < count; ++i) out += text_copy(out, paths[i] + names);
     *out = L'\0';
     return units;
 }
 
-// The list in the width of C, in a heap block held by copy (the W list as it
-// is); 0 when it has a character the code page lacks, or the copy cannot be
-// made, with *failure saying so.
-size_t list_in_width(wchar_t* list, size_t units, heap_block_guard&, wchar_t** out, outcome*) {
-    *out = list;
-    return units;
-}
-size_t list_in_width(wchar_t* list, size_t units, heap_block_guard& copy, char** out, outcome* failure) {
-    BOOL lossy = FALSE;
-    const int length = static_cast<int>(units);
-    int bytes = platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, list, length, nullptr, 0, nullptr, &lossy);
-    if (bytes <= 0 || lossy) {
-        *failure = failed_with_system_text(bytes <= 0 ? platform::GetLastError() : DWORD(ERROR_NO_UNICODE_TRANSLATION));
-        return 0;
-    }
-    copy.block = platform::heap_alloc(static_cast<size_t>(bytes));
-    *out = static_cast<char*>(copy.block);
-    if (*out == nullptr ||
-        platform::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, list, length, *out, bytes, nullptr, nullptr) != bytes) {
-        *failure = *out == nullptr ? out_of_memory() : failed_with_system_text(platform::GetLastError());
-        return 0;
-    }
-    return static_cast<size_t>(bytes);
-}
-
-// The folders chosen into path as one list, their names sorted as the
-// names of a multi-selection are; a failure when it does not fit.
+// The count units of a UTF-16 text into path in its width, and with several
+// the names after the folder sorted as a multi-selection's are; a failure
+// when they do not fit path_size.
 template <typename C>
-outcome list_out(wchar_t* const* paths, size_t count, C* path, unsigned int path_size) {
-    heap_block_guard wide_list{nullptr};
-    const size_t wide_units = folder_list(paths, count, wide_list);
-    if (wide_units == 0) return out_of_memory();
-    heap_block_guard copy{nullptr};
-    C* list = nullptr;
+outcome copy_out(const wchar_t* text, size_t count, bool several, C* path, unsigned int path_size) {
     outcome failure = succeeded();
-    const size_t units = list_in_width(static_cast<wchar_t*>(wide_list.block), wide_units, copy, &list, &failure);
-    if (units == 0) return failure;
-    if (units > path_size) return failed_with_system_text(ERROR_INSUFFICIENT_BUFFER);
-    if (count == 1) {
-        for (size_t i = 0; i < units; ++i) path[i] = list[i];
-        return succeeded();
-    }
-    heap_block_guard names{platform::heap_alloc(count * sizeof(C*))};
-    if (names.block == nullptr) return out_of_memory();
-    C** name = static_cast<C**>(names.block);
-    C* at = list + text_length(list) + 1;
-    for (size_t i = 0; i < count; ++i, at += text_length(at) + 1) name[i] = at;
-    introsort_names(name, count, file_name_order<C>(sort_direction::ascending));
-    C* out = path + text_copy(path, list);
-    for (size_t i = 0; i < count; ++i) out += text_copy(out, name[i]);
-    *out = C(0);
+    if (into_width(text, count, path, path_size, &failure) == 0) return failure;
+    if (!several) return succeeded();
+    const size_t name_offset = text_length(path) + 1;
+    // The sort takes the offset as the dialogs give it, in 16 bits.
+    if (name_offset > 0xFFFF) return failed_with_system_text(ERROR_FILENAME_EXCED_RANGE);
+    if (!sort_file_selection(path, path_size, static_cast<unsigned short>(name_offset), sort_direction::ascending))
+        return out_of_memory();
     return succeeded();
 }
 
@@ -222,7 +194,10 @@ outcome pick(HWND owner, const C* start_folder, C* path, unsigned int path_size,
         task_text_list_guard paths{nullptr, 0};
         const outcome chosen = chosen_folders(dialog, paths);
         if (!chosen.succeeded) return chosen;
-        return list_out(paths.texts, paths.count, path, path_size);
+        heap_block_guard list{nullptr};
+        const size_t units = folder_list(paths.texts, paths.count, list);
+        if (units == 0) return out_of_memory();
+        return copy_out(static_cast<const wchar_t*>(list.block), units, paths.count > 1, path, path_size);
     }
     IShellItem* chosen = nullptr;
     status = platform::file_dialog_get_result(dialog, &chosen);
@@ -230,7 +205,7 @@ outcome pick(HWND owner, const C* start_folder, C* path, unsigned int path_size,
     task_text_guard name{nullptr};
     if (SUCCEEDED(status)) status = platform::shell_item_get_display_name(chosen, SIGDN_FILESYSPATH, &name.text);
     if (FAILED(status)) return failed_with_status(status);
-    return copy_out(name.text, path, path_size);
+    return copy_out(name.text, text_length(name.text) + 1, false, path, path_size);
 }
 
 // A null path, or one of no size, has nowhere for an answer: no dialog.
