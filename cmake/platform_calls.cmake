@@ -6,7 +6,9 @@ set(dozova_platform_calls_file ${CMAKE_CURRENT_LIST_DIR}/../platform/calls.list)
 
 # Writes out_file with:
 # - DOZOVA_PLATFORM_CALLS(X): X(name, can fail, result, (parameters),
-#   (arguments), body) for each call, its body the forwarder's statement;
+#   (arguments), body, failure) for each call, its body the forwarder's
+#   statement, failure what it gives when it fails (a call that cannot,
+#   a zero of its result);
 # - DOZOVA_PLATFORM_TEXT_CALLS(X): X(stem) for each call listed with both an
 #   A and a W form (MessageBox for MessageBoxA and MessageBoxW);
 # - DOZOVA_PLATFORM_IMPORTS(X): X("DLL", "function") for each Win32 function
@@ -18,13 +20,13 @@ function(write_platform_calls_header out_file)
   set(imports "")
   set(names)
   foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^([A-Z0-9]+)[ \t]+(fails|-)[ \t]+([^=]+[^= \t])([ \t]+=>[ \t]+(.+))?$")
-      message(FATAL_ERROR "platform/calls.list: \"${line}\" is not a DLL, fails or -, a call and what it does")
+    if(NOT line MATCHES "^([A-Z0-9]+)[ \t]+([^ \t]+)[ \t]+([^=]+[^= \t])([ \t]+=>[ \t]+(.+))?$")
+      message(FATAL_ERROR "platform/calls.list: \"${line}\" is not a DLL, a failure or -, a call and what it does")
     endif()
     set(dll ${CMAKE_MATCH_1})
-    if(CMAKE_MATCH_2 STREQUAL "fails")
-      set(can_fail true)
-    else()
+    set(failure "${CMAKE_MATCH_2}")
+    set(can_fail true)
+    if(failure STREQUAL "-")
       set(can_fail false)
     endif()
     set(declaration "${CMAKE_MATCH_3}")
@@ -58,7 +60,10 @@ function(write_platform_calls_header out_file)
     else()
       set(body "return ${forward};")
     endif()
-    string(APPEND calls "    X(${name}, ${can_fail}, ${result}, (${parameters}), (${arguments}), ${body}) \\\n")
+    if(NOT can_fail)
+      set(failure "static_cast<${result}>(0)")
+    endif()
+    string(APPEND calls "    X(${name}, ${can_fail}, ${result}, (${parameters}), (${arguments}), ${body}, ${failure}) \\\n")
     if(NOT dll STREQUAL "COM")
       string(REGEX MATCHALL "::[A-Za-z_][A-Za-z0-9_]*\\(" called "${forward}")
       foreach(function IN LISTS called)

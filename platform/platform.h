@@ -14,7 +14,7 @@
 
 namespace platform {
 
-#define DOZOVA_DECLARE_CALL(name, can_fail, result, parameters, arguments, body) result name parameters;
+#define DOZOVA_DECLARE_CALL(name, can_fail, result, parameters, arguments, body, failure) result name parameters;
 DOZOVA_PLATFORM_CALLS(DOZOVA_DECLARE_CALL)
 #undef DOZOVA_DECLARE_CALL
 

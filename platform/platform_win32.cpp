@@ -4,7 +4,7 @@
 
 namespace platform {
 
-#define DOZOVA_FORWARD_CALL(name, can_fail, result, parameters, arguments, body) \
+#define DOZOVA_FORWARD_CALL(name, can_fail, result, parameters, arguments, body, failure) \
     result name parameters { body }
 DOZOVA_PLATFORM_CALLS(DOZOVA_FORWARD_CALL)
 #undef DOZOVA_FORWARD_CALL

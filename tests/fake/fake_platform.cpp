@@ -295,8 +295,19 @@ void held_object(const void* object, const char* what) {
     if (!com_objects.count(const_cast<void*>(object))) misused(what);
 }
 
+// (FormatMessage's va_list carries an attribute of GCC's that a function
+// type given to a template drops, which is all one to the call.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-attributes"
+
 call_table make_defaults() {
     call_table t;
+    // Each call forwards to the system, as the shipped layer does, unless
+    // the fake stands in for it below.
+#define FAKE_FORWARD(name, can_fail, result, parameters, arguments, body, failure) \
+    t.name = [] parameters -> result { body };
+    DOZOVA_PLATFORM_CALLS(FAKE_FORWARD)
+#undef FAKE_FORWARD
     t.heap_alloc = [](size_t size) { return held_heap_block(::HeapAlloc(::GetProcessHeap(), 0, size)); };
     t.heap_zero_alloc = [](size_t size) {
         return held_heap_block(::HeapAlloc(::GetProcessHeap(), HEAP_ZERO_MEMORY, size));
@@ -527,6 +538,12 @@ BOOL failed_file_dialog(call_id id, const typename std::conditional<sizeof(C) ==
 // What each failable call does when it is made to fail: as the system fails.
 call_table make_failures() {
     call_table t;
+    // Each failable call gives what the system gives when it fails, unless it
+    // does more below.
+#define FAKE_FAILURE(name, can_fail, result, parameters, arguments, body, failure) \
+    if (can_fail) t.name = [](auto&&...) -> result { return failure; };
+    DOZOVA_PLATFORM_CALLS(FAKE_FAILURE)
+#undef FAKE_FAILURE
     t.heap_alloc = [](size_t) -> void* { return nullptr; };
     t.heap_zero_alloc = t.heap_alloc;
     t.heap_grow = [](void*, size_t) -> void* { return nullptr; };
@@ -616,6 +633,8 @@ call_table make_failures() {
     t.RegSetValueExW = [](HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD) -> LONG { return ERROR_ACCESS_DENIED; };
     return t;
 }
+
+#pragma GCC diagnostic pop
 
 // Ends the program, naming them, when calls of the list have no function
 // in the table: every call has a default, every failable one a failure.
@@ -815,7 +834,7 @@ void every_lookup_finds(const WIN32_FIND_DATAA& entry) {
 // The layer itself, as the library sees it.
 namespace platform {
 
-#define FAKE_LAYER_CALL(name, can_fail, result, parameters, arguments, body)         \
+#define FAKE_LAYER_CALL(name, can_fail, result, parameters, arguments, body, failure) \
     result name parameters {                                                          \
         if (fake::made(fake::name, #arguments, std::forward_as_tuple arguments))      \
             return fake::failures().name arguments;                                   \

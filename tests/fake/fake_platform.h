@@ -38,7 +38,7 @@ bool can_fail(call_id id);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wignored-attributes"
 struct call_table {
-#define FAKE_CALL_FUNCTION(name, can_fail, result, parameters, arguments, body) \
+#define FAKE_CALL_FUNCTION(name, can_fail, result, parameters, arguments, body, failure) \
     std::function<result parameters> name;
     DOZOVA_PLATFORM_CALLS(FAKE_CALL_FUNCTION)
 #undef FAKE_CALL_FUNCTION
