@@ -263,11 +263,13 @@ endfunction()
 
 # ---------------------------------------------------------------------------
 # The declaring parts of the committed files. Each file is read as lines, in
-# which the characters that a CMake list gives a meaning to (; [ ]) stand as
-# @semicolon@, @open@ and @close@ until it is written again, so that a line
-# is one element of a list whatever it holds.
+# which the characters that a CMake list gives a meaning to (\ ; [ ]) stand
+# as @backslash@, @semicolon@, @open@ and @close@ until it is written again,
+# so that a line is one element of a list whatever it holds (a line that
+# ends in a backslash would otherwise take the next one in).
 
 function(escaped_text text out)
+  string(REPLACE "\\" "@backslash@" text "${text}")
   string(REPLACE ";" "@semicolon@" text "${text}")
   string(REPLACE "[" "@open@" text "${text}")
   string(REPLACE "]" "@close@" text "${text}")
@@ -278,6 +280,7 @@ function(unescaped_text text out)
   string(REPLACE "@semicolon@" ";" text "${text}")
   string(REPLACE "@open@" "[" text "${text}")
   string(REPLACE "@close@" "]" text "${text}")
+  string(REPLACE "@backslash@" "\\" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -520,14 +523,21 @@ function(make_interface_files out_dir)
       if(differing_parts)
         string(REPLACE ";" ", " names "${differing_parts}")
         string(APPEND faults "\n  ${file}: ${names}")
+      else()
+        # What lies between the declarations is copied as it is written.
+        file(READ ${dozova_source_root}/${file} committed)
+        string(REPLACE "\r" "" made "${text}")
+        if(NOT committed STREQUAL made)
+          string(APPEND faults "\n  ${file}: its other text, which the list does not make, would change")
+        endif()
       endif()
     else()
       file(WRITE ${out_dir}/${file} "${text}")
     endif()
   endforeach()
   if(faults)
-    message(FATAL_ERROR "The declarations of these exports are not as exports/exports.list has them:${faults}\n"
-      "scripts/remake-interface writes them from the list.")
+    message(FATAL_ERROR "What exports/exports.list makes of these files differs from them:${faults}\n"
+      "scripts/remake-interface writes each export's part from the list.")
   endif()
 endfunction()
 
