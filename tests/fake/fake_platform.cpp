@@ -578,8 +578,14 @@ call_table make_failures() {
         if (size >= 1) buffer[0] = L'.';
         return 0;
     };
-    t.MultiByteToWideChar = [](UINT, DWORD, LPCSTR, int, LPWSTR, int) { return 0; };
-    t.WideCharToMultiByte = [](UINT, DWORD, LPCWSTR, int, LPSTR, int, LPCSTR, BOOL*) { return 0; };
+    t.MultiByteToWideChar = [](UINT, DWORD, LPCSTR, int, LPWSTR, int) {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    };
+    t.WideCharToMultiByte = [](UINT, DWORD, LPCWSTR, int, LPSTR, int, LPCSTR, BOOL*) {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    };
     t.GetOpenFileNameA = [](OPENFILENAME_NT4A* r) { return failed_file_dialog<char>(GetOpenFileNameA, r); };
     t.GetOpenFileNameW = [](OPENFILENAME_NT4W* r) { return failed_file_dialog<wchar_t>(GetOpenFileNameW, r); };
     t.GetSaveFileNameA = [](OPENFILENAME_NT4A* r) { return failed_file_dialog<char>(GetSaveFileNameA, r); };

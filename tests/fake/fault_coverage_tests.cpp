@@ -2,8 +2,11 @@
 // turn, and the error box's own calls failing on top: the export returns its
 // documented failure, shows a box exactly when that failure is reported to
 // the user (the dialog exports' failures but a cancel and a sort that ran
-// out of memory; never for the queries and settings), and holds nothing
-// afterwards.
+// out of memory; never for the queries and settings), with the text the
+// user reads for that call's failure, leaves the caller's buffer as such a
+// failure leaves it, and holds nothing afterwards. This is the home of the
+// exports' failure paths: the other fake tests check what reaches the
+// system and what comes back.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -17,6 +20,7 @@
 #include "fake_platform.h"
 #include "process_state.h"
 #include "selection_list.h"
+#include "system_text.h"
 #include "windows_driver.h"
 
 namespace {
@@ -43,14 +47,53 @@ struct scenario {
     int failure;                     // the documented failure result
     // Whether a failure of this call, given what ran before it, shows a box.
     std::function<bool(fake::call_id)> shows_box;
+    // Whether the caller's buffer holds what a failure leaves there, given
+    // whether the failure was told in a box.
+    std::function<bool(bool told)> leaves;
     // A failure the export works around and still succeeds.
     recovering_calls recovers = recovering_calls();
     // A UTF-16 companion, whose boxes are W boxes.
     bool wide = false;
 };
 
+// What the user reads when a call fails as the fake layer fails it: the
+// system's text for the status or the error that failure gives, or the
+// common dialogs' extended error.
+struct told_failure {
+    fake::call_id call;
+    std::string text;
+    bool system_text;  // the system's, which a failing FormatMessage leaves out
+};
+const told_failure* told_failure_of(fake::call_id call) {
+    const std::string dialog_failure = "CommDlgExtendedError() returned err code 65535";
+    static const std::vector<told_failure> table = {
+        {fake::heap_alloc, system_text(ERROR_NOT_ENOUGH_MEMORY), true},
+        {fake::heap_zero_alloc, system_text(ERROR_NOT_ENOUGH_MEMORY), true},
+        {fake::OleInitialize, system_text(static_cast<DWORD>(E_OUTOFMEMORY)), true},
+        {fake::SHGetSpecialFolderLocation, system_text(static_cast<DWORD>(E_FAIL)), true},
+        {fake::SHGetPathFromIDListA, system_text(ERROR_PATH_NOT_FOUND), true},
+        {fake::SHGetPathFromIDListW, system_text(ERROR_PATH_NOT_FOUND), true},
+        {fake::SHGetMalloc, system_text(static_cast<DWORD>(E_OUTOFMEMORY)), true},
+        {fake::GetOpenFileNameA, dialog_failure, false},
+        {fake::GetOpenFileNameW, dialog_failure, false},
+        {fake::GetSaveFileNameA, dialog_failure, false},
+        {fake::GetSaveFileNameW, dialog_failure, false},
+        {fake::ChooseColorA, dialog_failure, false},
+        {fake::CoCreateInstance, system_text(static_cast<DWORD>(REGDB_E_CLASSNOTREG)), true},
+        {fake::file_dialog_get_options, system_text(static_cast<DWORD>(E_FAIL)), true},
+        {fake::file_dialog_set_options, system_text(static_cast<DWORD>(E_INVALIDARG)), true},
+        {fake::file_dialog_show, system_text(static_cast<DWORD>(E_FAIL)), true},
+        {fake::file_dialog_get_result, system_text(static_cast<DWORD>(E_UNEXPECTED)), true},
+        {fake::shell_item_get_display_name, system_text(static_cast<DWORD>(E_FAIL)), true},
+        {fake::WideCharToMultiByte, system_text(ERROR_INVALID_PARAMETER), true},
+    };
+    for (const told_failure& t : table)
+        if (t.call == call) return &t;
+    return nullptr;
+}
+
 // Runs a scenario with the nth failable call failing (and the box's own
-// FormatMessageA or MessageBoxA too when extra is one of them).
+// FormatMessage or MessageBox too when extra is one of them).
 void run_with_failure(const scenario& s, int nth, fake::call_id extra) {
     fresh_process();
     s.prepare();
@@ -61,14 +104,23 @@ void run_with_failure(const scenario& s, int nth, fake::call_id extra) {
     ++points_visited;
     ROW("%s, call %d (%s) failing%s%s", s.name, nth, fake::call_name(failed),
         extra == fake::call_id_count ? "" : ", and the box's ", extra == fake::call_id_count ? "" : fake::call_name(extra));
-    bool box = failed != fake::call_id_count && s.shows_box(failed);
+    bool told = failed != fake::call_id_count && s.shows_box(failed);
     bool succeeds = failed == fake::call_id_count || s.recovers.has(failed);
     CHECK_EQ(result, succeeds ? s.success : s.failure);
-    size_t boxes_expected = box && extra != fake::MessageBoxA && extra != fake::MessageBoxW ? 1 : 0;
+    if (!succeeds) CHECK(s.leaves(told));
+    size_t boxes_expected = told && extra != fake::MessageBoxA && extra != fake::MessageBoxW ? 1 : 0;
     CHECK_EQ(fake::boxes().size(), boxes_expected);
-    if (box && extra == fake::call_id_count && !fake::boxes().empty())
-        CHECK(fake::boxes()[0].owner == owner() && fake::boxes()[0].caption == caption &&
-              fake::boxes()[0].style == MB_ICONERROR && fake::boxes()[0].wide == s.wide);
+    if (boxes_expected == 1 && !fake::boxes().empty()) {
+        const fake::shown_box& box = fake::boxes()[0];
+        CHECK(box.owner == owner() && box.caption == caption && box.style == MB_ICONERROR && box.wide == s.wide);
+        const told_failure* expected = told_failure_of(failed);
+        if (CHECK(expected != nullptr)) {
+            if (expected->system_text && (extra == fake::FormatMessageA || extra == fake::FormatMessageW))
+                CHECK(box.text_null);
+            else
+                CHECK_EQ(box.text, expected->text);
+        }
+    }
     CHECK(only_kept_state_held());
 }
 
@@ -91,6 +143,7 @@ void cover(const scenario& s) {
 
 bool always(fake::call_id) { return true; }
 bool never(fake::call_id) { return false; }
+bool no_buffer(bool) { return true; }
 
 char file_buffer[8192];
 char path_buffer[MAX_PATH];
@@ -99,6 +152,24 @@ const wchar_t* const wide_caption = L"Fault caption";
 wchar_t wide_file_buffer[8192];
 wchar_t wide_path_buffer[MAX_PATH];
 const fake::call_id no_call = fake::call_id_count;
+
+// A buffer marked before the call, and whether it still is from a unit on.
+template <typename C, size_t n>
+void mark(C (&buffer)[n]) {
+    std::fill(buffer, buffer + n, C('G'));
+}
+template <typename C, size_t n>
+bool marked(const C (&buffer)[n], size_t from = 0) {
+    return std::all_of(buffer + from, buffer + n, [](C unit) { return unit == C('G'); });
+}
+
+// An entry found with all three of its times set.
+WIN32_FIND_DATAA entry_with_times() {
+    WIN32_FIND_DATAA entry{};
+    entry.dwFileAttributes = FILE_ATTRIBUTE_ARCHIVE;
+    entry.ftLastWriteTime = entry.ftLastAccessTime = entry.ftCreationTime = {0x12345678, 0x01D00000};
+    return entry;
+}
 
 // A folder of more than 260 units, made through its \\?\ form.
 std::wstring long_folder() {
@@ -116,6 +187,16 @@ std::wstring long_folder() {
 TEST_CASE("fault coverage: every failable call of every export, in turn") {
     points_visited = 0;
     const std::string selection = make_selection_list("C:\\Data", scrambled_names(300)).bytes;
+    const std::wstring wide_selection = fake::utf16(selection);
+    // What the open dialog leaves: nothing after a failure it tells, the
+    // choice in the dialog's order after a sort that ran out of memory.
+    auto open_leaves = [&](bool told) {
+        return told ? file_buffer[0] == '\0' : std::string(file_buffer, selection.size()) == selection;
+    };
+    auto wide_open_leaves = [&](bool told) {
+        return told ? wide_file_buffer[0] == L'\0'
+                    : std::wstring(wide_file_buffer, wide_selection.size()) == wide_selection;
+    };
     const std::vector<scenario> scenarios = {
         {"commdlg_open from Favorites, first use, 300 names sorted",
          [&] { fake::answer_dialogs({{TRUE, selection, 8, 1, 0, ""}}); },
@@ -125,7 +206,8 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
          // Failures once the dialog has returned a choice are the sort's: silent.
          [](fake::call_id failed) {
              return failed == fake::GetOpenFileNameA || fake::calls(fake::GetOpenFileNameA) == 0;
-         }},
+         },
+         open_leaves},
         {"commdlg_open in the current directory",
          [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 1, 0, ""}}); },
          [] { return commdlg_open(owner(), caption, OFN_EXPLORER, "A|*.a", 0, "", sizeof file_buffer,
@@ -133,21 +215,43 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
          1, 0,
          // A failing GetCurrentDirectoryA only leaves the start folder to the dialog.
          [](fake::call_id failed) { return failed != fake::GetCurrentDirectoryA; },
-         fake::GetCurrentDirectoryA},
-        {"favorites_path", [] {}, [] { return favorites_path(owner(), caption, path_buffer); }, 1, 0, always},
-        {"browse_folder", [] {}, [] { return browse_folder(owner(), caption, path_buffer); }, 1, 0,
+         [](bool) { return file_buffer[0] == '\0'; }, fake::GetCurrentDirectoryA},
+        {"favorites_path", [] {},
+         [] {
+             mark(path_buffer);
+             return favorites_path(owner(), caption, path_buffer);
+         },
+         1, 0, always, [](bool) { return marked(path_buffer); }},
+        {"browse_folder", [] {},
+         [] {
+             mark(path_buffer);
+             return browse_folder(owner(), caption, path_buffer);
+         },
+         1, 0,
          // A browser that returns no item list is a cancel.
-         [](fake::call_id failed) { return failed != fake::SHBrowseForFolderA; }},
+         [](fake::call_id failed) { return failed != fake::SHBrowseForFolderA; },
+         [](bool) { return marked(path_buffer); }},
         {"is_a_directory of a folder with a trailing backslash", [] { strcpy(probe_text, "C:\\windows\\"); },
-         [] { return is_a_directory(probe_text); }, 1, 0, never},
+         [] { return is_a_directory(probe_text); }, 1, 0, never,
+         [](bool) { return strcmp(probe_text, "C:\\windows\\") == 0; }},
         // The lookup finds no root; its failure leads to the root rule anyway.
         {"is_a_directory of a drive root", [] { strcpy(probe_text, "C:\\"); },
-         [] { return is_a_directory(probe_text); }, 1, 0, never, fake::FindFirstFileA},
-        {"is_a_file", [] {}, [] { return is_a_file("C:\\windows\\win.ini"); }, 1, 0, never},
-        {"decimal_pt", [] {}, [] { return decimal_pt(path_buffer, 8); }, 2, 0, never},
-        {"put_kiv_settings_double", [] {}, [] { return put_kiv_settings_double("Fault", 2.0); }, -1, 0, never},
+         [] { return is_a_directory(probe_text); }, 1, 0, never, [](bool) { return strcmp(probe_text, "C:\\") == 0; },
+         fake::FindFirstFileA},
+        {"is_a_file", [] {}, [] { return is_a_file("C:\\windows\\win.ini"); }, 1, 0, never, no_buffer},
+        {"is_a_file of an entry with all three times", [] { fake::every_lookup_finds(entry_with_times()); },
+         [] { return is_a_file("C:\\entry.txt"); }, 1, 0, never, no_buffer},
+        // The separator a failed locale call wrote is taken back.
+        {"decimal_pt", [] {},
+         [] {
+             mark(path_buffer);
+             return decimal_pt(path_buffer, 8);
+         },
+         2, 0, never, [](bool) { return path_buffer[0] == '\0' && marked(path_buffer, 1); }},
+        {"put_kiv_settings_double", [] {}, [] { return put_kiv_settings_double("Fault", 2.0); }, -1, 0, never,
+         no_buffer},
         {"get_kiv_settings_double", [] { put_kiv_settings_double("Fault", 2.0); fake::reset(); },
-         [] { return static_cast<int>(get_kiv_settings_double("Fault", -9.0)); }, 2, -9, never},
+         [] { return static_cast<int>(get_kiv_settings_double("Fault", -9.0)); }, 2, -9, never, no_buffer},
     };
     static const std::wstring deep = long_folder();
     const std::vector<scenario> wide_scenarios = {
@@ -159,32 +263,47 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
          [](fake::call_id failed) {
              return failed == fake::GetOpenFileNameW || fake::calls(fake::GetOpenFileNameW) == 0;
          },
-         no_call, true},
+         wide_open_leaves, no_call, true},
         {"commdlg_open_w in the current directory",
          [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 1, 0, ""}}); },
          [] { return commdlg_open_w(owner(), wide_caption, OFN_EXPLORER, L"A|*.a", 0, L"", 8192,
                                     wide_file_buffer, 0); },
          1, 0, [](fake::call_id failed) { return failed != fake::GetCurrentDirectoryW; },
-         fake::GetCurrentDirectoryW, true},
-        {"favorites_path_w", [] {}, [] { return favorites_path_w(owner(), wide_caption, wide_path_buffer); }, 1, 0,
-         always, no_call, true},
-        {"browse_folder_w", [] {}, [] { return browse_folder_w(owner(), wide_caption, wide_path_buffer); }, 1, 0,
-         [](fake::call_id failed) { return failed != fake::SHBrowseForFolderW; }, no_call, true},
+         [](bool) { return wide_file_buffer[0] == L'\0'; }, fake::GetCurrentDirectoryW, true},
+        {"favorites_path_w", [] {},
+         [] {
+             mark(wide_path_buffer);
+             return favorites_path_w(owner(), wide_caption, wide_path_buffer);
+         },
+         1, 0, always, [](bool) { return marked(wide_path_buffer); }, no_call, true},
+        {"browse_folder_w", [] {},
+         [] {
+             mark(wide_path_buffer);
+             return browse_folder_w(owner(), wide_caption, wide_path_buffer);
+         },
+         1, 0, [](fake::call_id failed) { return failed != fake::SHBrowseForFolderW; },
+         [](bool) { return marked(wide_path_buffer); }, no_call, true},
         {"is_a_directory_w of a folder with a trailing backslash", [] {},
-         [] { return is_a_directory_w(L"C:\\windows\\"); }, 1, 0, never, no_call, true},
-        {"is_a_directory_w of a drive root", [] {}, [] { return is_a_directory_w(L"C:\\"); }, 1, 0, never,
+         [] { return is_a_directory_w(L"C:\\windows\\"); }, 1, 0, never, no_buffer, no_call, true},
+        {"is_a_directory_w of a drive root", [] {}, [] { return is_a_directory_w(L"C:\\"); }, 1, 0, never, no_buffer,
          fake::FindFirstFileW, true},
         {"is_a_directory_w of \\\\?\\C:\\", [] {}, [] { return is_a_directory_w(L"\\\\?\\C:\\"); }, 1, 0,
-         never, fake::FindFirstFileW, true},
+         never, no_buffer, fake::FindFirstFileW, true},
         {"is_a_directory_w of a folder past 260 units", [] {}, [] { return is_a_directory_w(deep.c_str()); }, 1, 0,
-         never, no_call, true},
-        {"is_a_file_w", [] {}, [] { return is_a_file_w(L"C:\\windows\\win.ini"); }, 1, 0, never, no_call, true},
-        {"decimal_pt_w", [] {}, [] { return decimal_pt_w(wide_path_buffer, 8); }, 2, 0, never, no_call, true},
-        {"put_kiv_settings_double_w", [] {}, [] { return put_kiv_settings_double_w(L"Fault\u0100", 2.0); }, -1, 0,
-         never, no_call, true},
-        {"get_kiv_settings_double_w", [] { put_kiv_settings_double_w(L"Fault\u0100", 2.0); fake::reset(); },
-         [] { return static_cast<int>(get_kiv_settings_double_w(L"Fault\u0100", -9.0)); }, 2, -9, never, no_call,
+         never, no_buffer, no_call, true},
+        {"is_a_file_w", [] {}, [] { return is_a_file_w(L"C:\\windows\\win.ini"); }, 1, 0, never, no_buffer, no_call,
          true},
+        {"decimal_pt_w", [] {},
+         [] {
+             mark(wide_path_buffer);
+             return decimal_pt_w(wide_path_buffer, 8);
+         },
+         2, 0, never, [](bool) { return wide_path_buffer[0] == L'\0' && marked(wide_path_buffer, 1); }, no_call, true},
+        {"put_kiv_settings_double_w", [] {}, [] { return put_kiv_settings_double_w(L"Fault\u0100", 2.0); }, -1, 0,
+         never, no_buffer, no_call, true},
+        {"get_kiv_settings_double_w", [] { put_kiv_settings_double_w(L"Fault\u0100", 2.0); fake::reset(); },
+         [] { return static_cast<int>(get_kiv_settings_double_w(L"Fault\u0100", -9.0)); }, 2, -9, never, no_buffer,
+         no_call, true},
     };
     static COLORREF color;
     const std::vector<scenario> later_dialogs = {
@@ -195,14 +314,21 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
              return commdlg_save(owner(), caption, OFN_OVERWRITEPROMPT, "A|*.a", 1, nullptr, "txt",
                                  sizeof file_buffer, file_buffer);
          },
-         1, 0, always},
+         1, 0, always, [](bool) { return file_buffer[0] == '\0'; }},
         {"commdlg_save_w in the current directory",
          [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 1, 0, ""}}); },
-         [] { return commdlg_save_w(owner(), wide_caption, 0, L"A|*.a", 0, nullptr, L"txt", 8192, wide_file_buffer); },
-         1, 0, [](fake::call_id failed) { return failed != fake::GetCurrentDirectoryW; }, fake::GetCurrentDirectoryW,
-         true},
+         [] {
+             wcscpy(wide_file_buffer, L"proposed");
+             return commdlg_save_w(owner(), wide_caption, 0, L"A|*.a", 0, nullptr, L"txt", 8192, wide_file_buffer);
+         },
+         1, 0, [](fake::call_id failed) { return failed != fake::GetCurrentDirectoryW; },
+         [](bool) { return wide_file_buffer[0] == L'\0'; }, fake::GetCurrentDirectoryW, true},
         {"choose_color", [] { fake::answer_choosers({{TRUE, RGB(1, 2, 3), {}, 0}}); },
-         [] { return choose_color(owner(), caption, 0, &color); }, 1, 0, always},
+         [] {
+             color = RGB(9, 8, 7);
+             return choose_color(owner(), caption, 0, &color);
+         },
+         1, 0, always, [](bool) { return color == RGB(9, 8, 7); }},
     };
     for (const scenario& s : scenarios) cover(s);
     for (const scenario& s : wide_scenarios) cover(s);
@@ -213,16 +339,24 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
                                                       fake::MultiByteToWideChar, fake::heap_alloc};
     const std::vector<scenario> pickers = {
         {"pick_folder with a start folder", [] {},
-         [] { return pick_folder(owner(), caption, "C:\\start", path_buffer, MAX_PATH); }, 1, 0,
-         [&](fake::call_id failed) { return !ansi_start_folder_calls.has(failed); }, ansi_start_folder_calls},
+         [] {
+             mark(path_buffer);
+             return pick_folder(owner(), caption, "C:\\start", path_buffer, MAX_PATH);
+         },
+         1, 0, [&](fake::call_id failed) { return !ansi_start_folder_calls.has(failed); },
+         [](bool) { return path_buffer[0] == '\0'; }, ansi_start_folder_calls},
         {"pick_folder_w with a start folder", [] {
              fake::current.shell_item_get_display_name = [](IShellItem*, SIGDN, LPWSTR* name) {
                  *name = fake::new_task_text("C:\\\xE6\x97\xA5");
                  return S_OK;
              };
          },
-         [] { return pick_folder_w(owner(), wide_caption, L"C:\\start", wide_path_buffer, MAX_PATH); }, 1, 0,
-         [&](fake::call_id failed) { return !start_folder_calls.has(failed); }, start_folder_calls, true},
+         [] {
+             mark(wide_path_buffer);
+             return pick_folder_w(owner(), wide_caption, L"C:\\start", wide_path_buffer, MAX_PATH);
+         },
+         1, 0, [&](fake::call_id failed) { return !start_folder_calls.has(failed); },
+         [](bool) { return wide_path_buffer[0] == L'\0'; }, start_folder_calls, true},
     };
     for (const scenario& s : later_dialogs) cover(s);
     for (const scenario& s : pickers) cover(s);
