@@ -210,6 +210,7 @@ void see_record(call_id id, const Record* r) {
     seen.filter_index = r->nFilterIndex;
     seen.file = r->lpstrFile;
     seen.file_size = r->nMaxFile;
+    if (r->lpstrFile) seen.file_text = kept(r->lpstrFile, text_length_within(r->lpstrFile, r->nMaxFile));
     seen.initial_dir_null = r->lpstrInitialDir == nullptr;
     seen.initial_dir = kept(r->lpstrInitialDir);
     seen.title_null = r->lpstrTitle == nullptr;

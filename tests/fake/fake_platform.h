@@ -130,6 +130,7 @@ struct seen_record {
     DWORD filter_index;
     const void* file;
     DWORD file_size;
+    std::string file_text;  // what the file buffer holds at the call: the proposed name
     bool initial_dir_null;
     std::string initial_dir;
     bool title_null;

@@ -1,5 +1,6 @@
 // The folder picker through the fake platform layer: how each way out of the
-// dialog ends, with every object released and every text freed.
+// dialog ends, with every object released and every text freed. How each
+// failing platform call ends is the fault sweep's (fault_coverage_tests.cpp).
 #include <windows.h>
 #include <shobjidl.h>
 
@@ -41,7 +42,6 @@ TEST_CASE("pick_folder: each way out of the dialog, in both widths, with nothing
         {"a choice that just fits", S_OK, "C:\\picked", 10, 1, 0},
         {"one unit too many", S_OK, "C:\\picked", 9, 0, ERROR_INSUFFICIENT_BUFFER},
         {"a cancel", HRESULT_FROM_WIN32(ERROR_CANCELLED), "C:\\picked", MAX_PATH, 0, 0},
-        {"the dialog failing", E_OUTOFMEMORY, "C:\\picked", MAX_PATH, 0, static_cast<DWORD>(E_OUTOFMEMORY)},
     };
     for (bool wide : {false, true}) {
         for (const row& r : rows) {
