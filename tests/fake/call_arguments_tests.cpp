@@ -21,7 +21,7 @@ namespace {
 
 HWND owner() { return reinterpret_cast<HWND>(0x5151); }
 const char* const caption = "Argument caption";
-const char settings_key[] = "SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings";
+const char settings_key[] = DOZOVA_SETTINGS_KEY;
 
 struct fixed_argument {
     fake::call_id call;  // its first call on the path
@@ -39,7 +39,7 @@ char buffer[MAX_PATH];
 char file_buffer[1024];
 char probe_text[MAX_PATH];
 const wchar_t* const wide_caption = L"Argument \u65E5";
-const wchar_t wide_settings_key[] = L"SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings";
+const std::wstring wide_settings_key = fake::utf16(DOZOVA_SETTINGS_KEY);
 wchar_t wide_buffer[MAX_PATH];
 wchar_t wide_file_buffer[1024];
 // A path of 300 units under C:\, and its \\?\ form.
@@ -198,7 +198,7 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::GetLocaleInfoW, "size", number(6)}}},
         {"put_kiv_settings_double_w", [] { put_kiv_settings_double_w(L"\u0100rgument", 1.5); },
          {{fake::RegCreateKeyExW, "root", pointer(HKEY_CURRENT_USER)},
-          {fake::RegCreateKeyExW, "subkey", quoted(wide_settings_key)},
+          {fake::RegCreateKeyExW, "subkey", quoted(wide_settings_key.c_str())},
           {fake::RegCreateKeyExW, "reserved", number(0)},
           {fake::RegCreateKeyExW, "options", number(REG_OPTION_NON_VOLATILE)},
           {fake::RegCreateKeyExW, "access", number(KEY_SET_VALUE)},
@@ -209,7 +209,7 @@ TEST_CASE("arguments: each export's main path passes the values it fixes") {
           {fake::RegSetValueExW, "size", number(8)}}},
         {"get_kiv_settings_double_w", [] { get_kiv_settings_double_w(L"\u0100rgument", 0.0); },
          {{fake::RegOpenKeyExW, "root", pointer(HKEY_CURRENT_USER)},
-          {fake::RegOpenKeyExW, "subkey", quoted(wide_settings_key)},
+          {fake::RegOpenKeyExW, "subkey", quoted(wide_settings_key.c_str())},
           {fake::RegOpenKeyExW, "options", number(0)},
           {fake::RegOpenKeyExW, "access", number(KEY_QUERY_VALUE)},
           {fake::RegQueryValueExW, "name", quoted(L"\u0100rgument")},

@@ -60,23 +60,6 @@ TEST_CASE("show_error_box: without system text the box has a null text and nothi
     CHECK(fake::nothing_held());
 }
 
-TEST_CASE("show_error_box: FormatMessageA failing still shows the box, nothing freed twice") {
-    fake::reset();
-    fake::fail(fake::FormatMessageA);
-    show_error_box(nullptr, "Caption", ERROR_FILE_NOT_FOUND);
-    REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
-    CHECK(fake::boxes()[0].text_null);
-    CHECK(fake::nothing_held());
-}
-
-TEST_CASE("show_error_box: a failing MessageBoxA still frees the text") {
-    fake::reset();
-    fake::fail(fake::MessageBoxA);
-    show_error_box(nullptr, "Caption", ERROR_FILE_NOT_FOUND);
-    CHECK_EQ(fake::calls(fake::LocalFree), 1);
-    CHECK(fake::nothing_held());
-}
-
 TEST_CASE("report_outcome: one box for a failure that shows one, and the export's result") {
     struct row {
         const char* name;

@@ -1,5 +1,6 @@
-// The path probes and the decimal separator through the fake platform layer:
-// failures the real system rarely gives, and every search handle released.
+// The path probes through the fake platform layer: answers the real system
+// rarely gives, and every search handle released. How each failing platform
+// call ends is the fault sweep's (fault_coverage_tests.cpp).
 #include <windows.h>
 
 #include <string>
@@ -52,38 +53,18 @@ WIN32_FIND_DATAA entry_with_times(bool access, bool creation) {
 
 }  // namespace
 
-TEST_CASE("probes: a failing time conversion makes a found entry not found") {
-    struct row {
-        fake::call_id failing;
-        int nth;
-    };
-    const row rows[] = {
-        {fake::FileTimeToLocalFileTime, 1}, {fake::FileTimeToSystemTime, 1},
-        {fake::FileTimeToLocalFileTime, 2}, {fake::FileTimeToSystemTime, 2},
-        {fake::FileTimeToLocalFileTime, 3}, {fake::FileTimeToSystemTime, 3},
-    };
-    for (const row& r : rows) {
-        ROW("%s #%d failing", fake::call_name(r.failing), r.nth);
-        fake::reset();
-        fake::every_lookup_finds(entry_with_times(true, true));
-        fake::fail(r.failing, r.nth);
-        CHECK_EQ(is_a_file("C:\\entry.txt"), 0);
-        CHECK_EQ(fake::calls(fake::FindClose), 1);
-        CHECK(fake::nothing_held());
-    }
-    fake::reset();
-    fake::every_lookup_finds(entry_with_times(true, true));
-    CHECK_EQ(is_a_file("C:\\entry.txt"), 1);
-    CHECK_EQ(fake::calls(fake::FileTimeToSystemTime), 3);
-}
-
-TEST_CASE("probes: zero access and creation times are not converted") {
+TEST_CASE("probes: a zero access or creation time needs no conversion") {
+    // Were a zero time converted, and its conversion to fail, the entry
+    // would count as not found.
     for (int mask = 0; mask < 4; ++mask) {
         ROW("access time %s, creation time %s", mask & 1 ? "set" : "zero", mask & 2 ? "set" : "zero");
         fake::reset();
         fake::every_lookup_finds(entry_with_times(mask & 1, mask & 2));
+        fake::current.FileTimeToLocalFileTime = [](const FILETIME* time, FILETIME* local) {
+            if (time->dwLowDateTime == 0 && time->dwHighDateTime == 0) return FALSE;
+            return fake::defaults().FileTimeToLocalFileTime(time, local);
+        };
         CHECK_EQ(is_a_file("C:\\entry.txt"), 1);
-        CHECK_EQ(fake::calls(fake::FileTimeToLocalFileTime), 1 + (mask & 1) + (mask >> 1));
         CHECK(fake::nothing_held());
     }
 }
@@ -182,32 +163,6 @@ TEST_CASE("probes: no lookup at all for wildcards, bare drives, or a root withou
     fake::reset();
     CHECK_EQ(directory("nothing-here"), 0);
     CHECK_EQ(fake::calls(fake::GetFullPathNameA), 0);
-}
-
-TEST_CASE("probes: a failing lookup or drive type is a plain no") {
-    fake::reset();
-    fake::fail(fake::FindFirstFileA, 1, 4);
-    CHECK_EQ(directory("C:\\windows"), 0);
-    CHECK_EQ(is_a_file("C:\\windows\\win.ini"), 0);
-    fake::reset();
-    fake::fail(fake::GetDriveTypeA);
-    CHECK_EQ(directory("C:\\"), 0);
-    CHECK(fake::nothing_held());
-}
-
-TEST_CASE("decimal_pt: a failing locale call gives 0 and an empty text, in both widths") {
-    fake::reset();
-    fake::fail(fake::GetLocaleInfoA);
-    char buffer[4] = "xyz";
-    CHECK_EQ(decimal_pt(buffer, sizeof buffer), 0);
-    CHECK_EQ(buffer[0], '\0');
-    CHECK_EQ(buffer[1], 'y');
-    fake::reset();
-    fake::fail(fake::GetLocaleInfoW);
-    wchar_t wide[4] = L"xyz";
-    CHECK_EQ(decimal_pt_w(wide, 4), 0);
-    CHECK_EQ(wide[0], L'\0');
-    CHECK_EQ(wide[1], L'y');
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }
