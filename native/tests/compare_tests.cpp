@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dialogs/file_selection.h"
 
@@ -43,23 +45,36 @@ TEST(CompareFileNames, CaseFoldsToLowerAndBytesCompareUnsigned) {
     }
 }
 
-TEST(CompareFileNames, TheSixCharactersBetweenZAndSmallASortBeforeEveryLetter) {
-    for (char c : std::string("[\\]^_`")) {
-        for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            EXPECT_LT(compare(std::string(1, c), std::string(1, letter), 1), 0) << c << letter;
-            EXPECT_LT(compare(std::string(1, c), std::string(1, letter + 0x20), 1), 0) << c << letter;
-        }
-    }
-}
+TEST(CompareFileNames, EveryByteHasItsPlaceInTheOrder) {
+    // Every byte but NUL as a one-character name, place by place in
+    // ascending order; the names of one place are equal.
+    std::vector<std::string> places;
+    for (int c = 0x01; c <= 0x40; ++c) places.push_back(std::string(1, static_cast<char>(c)));
+    // The six characters between 'Z' and 'a' come before every letter.
+    for (char c : std::string("[\\]^_`")) places.push_back(std::string(1, c));
+    const std::string small = "abcdefghijklmnopqrstuvwxyz";
+    const std::string capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (size_t i = 0; i < small.size(); ++i) places.push_back({small[i], capital[i]});
+    // '{' to DEL, then every byte above 0x7F by its unsigned value, none folded.
+    for (int c = 0x7B; c <= 0xFF; ++c) places.push_back(std::string(1, static_cast<char>(c)));
+    std::string every_byte;
+    for (const std::string& place : places) every_byte += place;
+    std::sort(every_byte.begin(), every_byte.end());
+    ASSERT_EQ(every_byte.size(), 255u);
+    ASSERT_EQ(std::unique(every_byte.begin(), every_byte.end()), every_byte.end());
 
-TEST(CompareFileNames, EveryBytePairAgreesWithFoldedUnsignedOrder) {
-    auto fold = [](int c) { return c >= 'A' && c <= 'Z' ? c + 0x20 : c; };
-    for (int x = 1; x < 256; ++x) {
-        for (int y = 1; y < 256; ++y) {
-            std::string a(1, static_cast<char>(x)), b(1, static_cast<char>(y));
-            int expected = sign_of(fold(x) - fold(y));
-            ASSERT_EQ(sign_of(compare(a, b, 1)), expected) << x << " " << y;
-            ASSERT_EQ(sign_of(compare(a, b, -1)), -expected) << x << " " << y;
+    for (size_t i = 0; i < places.size(); ++i) {
+        for (size_t j = 0; j < places.size(); ++j) {
+            const int expected = sign_of(static_cast<int>(i) - static_cast<int>(j));
+            for (char x : places[i]) {
+                for (char y : places[j]) {
+                    const std::string a(1, x), b(1, y);
+                    ASSERT_EQ(sign_of(compare(a, b, 1)), expected) << int(static_cast<unsigned char>(x)) << " "
+                                                                   << int(static_cast<unsigned char>(y));
+                    ASSERT_EQ(sign_of(compare(a, b, -1)), -expected) << int(static_cast<unsigned char>(x)) << " "
+                                                                     << int(static_cast<unsigned char>(y));
+                }
+            }
         }
     }
 }
