@@ -152,17 +152,20 @@ TEST_CASE("probes: the share-root test's odd forms reach the drive type") {
     }
 }
 
-TEST_CASE("probes: no lookup at all for wildcards, bare drives, or a root without a separator") {
+TEST_CASE("probes: a wildcard or a bare drive is no entry, whatever a lookup would find") {
+    // A lookup of a pattern finds the first entry that matches it, and one
+    // of "C:" the current directory of C:.
+    WIN32_FIND_DATAA folder = entry_with_times(false, false);
+    folder.dwFileAttributes = FILE_ATTRIBUTE_DIRECTORY;
     for (const char* path : {"C:\\*.txt", "a?b", "C:"}) {
         ROW("path %s", path);
         fake::reset();
-        CHECK_EQ(directory(path), 0);
+        fake::every_lookup_finds(entry_with_times(false, false));
         CHECK_EQ(is_a_file(path), 0);
-        CHECK_EQ(fake::calls(fake::FindFirstFileA), 0);
+        fake::every_lookup_finds(folder);
+        CHECK_EQ(directory(path), 0);
+        CHECK(fake::nothing_held());
     }
-    fake::reset();
-    CHECK_EQ(directory("nothing-here"), 0);
-    CHECK_EQ(fake::calls(fake::GetFullPathNameA), 0);
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 60, prepare_window); }
