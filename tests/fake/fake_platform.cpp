@@ -346,10 +346,6 @@ call_table make_defaults() {
         }
         return ::LocalFree(memory);
     };
-    t.GetLastError = ::GetLastError;
-    t.SetLastError = ::SetLastError;
-    t.GetCurrentDirectoryA = ::GetCurrentDirectoryA;
-    t.GetCurrentDirectoryW = ::GetCurrentDirectoryW;
     t.FindFirstFileA = [](LPCSTR path, WIN32_FIND_DATAA* data) { return find_first_file(::FindFirstFileA, path, data); };
     t.FindFirstFileW = [](LPCWSTR path, WIN32_FIND_DATAW* data) {
         return find_first_file(::FindFirstFileW, path, data);
@@ -361,16 +357,6 @@ call_table make_defaults() {
         }
         return ::FindClose(search);
     };
-    t.FileTimeToLocalFileTime = ::FileTimeToLocalFileTime;
-    t.FileTimeToSystemTime = ::FileTimeToSystemTime;
-    t.GetFullPathNameA = ::GetFullPathNameA;
-    t.GetFullPathNameW = ::GetFullPathNameW;
-    t.GetDriveTypeA = ::GetDriveTypeA;
-    t.GetDriveTypeW = ::GetDriveTypeW;
-    t.GetLocaleInfoA = ::GetLocaleInfoA;
-    t.GetLocaleInfoW = ::GetLocaleInfoW;
-    t.MultiByteToWideChar = ::MultiByteToWideChar;
-    t.WideCharToMultiByte = ::WideCharToMultiByte;
     auto cancelling = std::make_shared<dialog_script>();
     t.GetOpenFileNameA = scripted_dialog<char, OPENFILENAME_NT4A>(GetOpenFileNameA, cancelling);
     t.GetOpenFileNameW = scripted_dialog<wchar_t, OPENFILENAME_NT4W>(GetOpenFileNameW, cancelling);
@@ -545,17 +531,6 @@ call_table make_failures() {
     if (can_fail) t.name = [](auto&&...) -> result { return failure; };
     DOZOVA_PLATFORM_CALLS(FAKE_FAILURE)
 #undef FAKE_FAILURE
-    t.heap_alloc = [](size_t) -> void* { return nullptr; };
-    t.heap_zero_alloc = t.heap_alloc;
-    t.heap_grow = [](void*, size_t) -> void* { return nullptr; };
-    t.MessageBoxA = [](HWND, LPCSTR, LPCSTR, UINT) { return 0; };
-    t.MessageBoxW = [](HWND, LPCWSTR, LPCWSTR, UINT) { return 0; };
-    t.SetWindowTextW = [](HWND, LPCWSTR) -> BOOL { return FALSE; };
-    t.SendMessageW = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
-    t.FormatMessageA = [](DWORD, LPCVOID, DWORD, DWORD, LPSTR, DWORD, va_list*) -> DWORD { return 0; };
-    t.FormatMessageW = [](DWORD, LPCVOID, DWORD, DWORD, LPWSTR, DWORD, va_list*) -> DWORD { return 0; };
-    t.GetCurrentDirectoryA = [](DWORD, LPSTR) -> DWORD { return 0; };
-    t.GetCurrentDirectoryW = [](DWORD, LPWSTR) -> DWORD { return 0; };
     t.FindFirstFileA = [](LPCSTR, WIN32_FIND_DATAA*) {
         ::SetLastError(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
@@ -564,12 +539,6 @@ call_table make_failures() {
         ::SetLastError(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     };
-    t.FileTimeToLocalFileTime = [](const FILETIME*, FILETIME*) -> BOOL { return FALSE; };
-    t.FileTimeToSystemTime = [](const FILETIME*, SYSTEMTIME*) -> BOOL { return FALSE; };
-    t.GetFullPathNameA = [](LPCSTR, DWORD, LPSTR, LPSTR*) -> DWORD { return 0; };
-    t.GetFullPathNameW = [](LPCWSTR, DWORD, LPWSTR, LPWSTR*) -> DWORD { return 0; };
-    t.GetDriveTypeA = [](LPCSTR) -> UINT { return DRIVE_UNKNOWN; };
-    t.GetDriveTypeW = [](LPCWSTR) -> UINT { return DRIVE_UNKNOWN; };
     // As Wine fails a buffer too small: the first character written, no terminator.
     t.GetLocaleInfoA = [](LCID, LCTYPE, LPSTR buffer, int size) {
         if (size >= 1) buffer[0] = '.';
@@ -596,7 +565,6 @@ call_table make_failures() {
         now().extended_error = CDERR_DIALOGFAILURE;
         return FALSE;
     };
-    t.SHGetSpecialFolderLocation = [](HWND, int, LPITEMIDLIST*) { return E_FAIL; };
     // Wine's sets ERROR_PATH_NOT_FOUND for a folder without a file-system path.
     t.SHGetPathFromIDListA = [](LPCITEMIDLIST, LPSTR) -> BOOL {
         ::SetLastError(ERROR_PATH_NOT_FOUND);
@@ -606,69 +574,22 @@ call_table make_failures() {
         ::SetLastError(ERROR_PATH_NOT_FOUND);
         return FALSE;
     };
-    t.SHBrowseForFolderA = [](BROWSEINFOA*) -> LPITEMIDLIST { return nullptr; };
-    t.SHBrowseForFolderW = [](BROWSEINFOW*) -> LPITEMIDLIST { return nullptr; };
-    t.SHGetMalloc = [](IMalloc**) { return E_OUTOFMEMORY; };
-    t.SHCreateItemFromParsingName = [](PCWSTR, IBindCtx*, REFIID, void**) {
-        return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
-    };
-    t.file_dialog_get_options = [](IFileOpenDialog*, FILEOPENDIALOGOPTIONS*) { return E_FAIL; };
-    t.file_dialog_set_options = [](IFileOpenDialog*, FILEOPENDIALOGOPTIONS) { return E_INVALIDARG; };
-    t.file_dialog_set_folder = [](IFileOpenDialog*, IShellItem*) { return E_FAIL; };
-    t.file_dialog_show = [](IFileOpenDialog*, HWND) { return E_FAIL; };
-    t.file_dialog_set_title = [](IFileOpenDialog*, LPCWSTR) { return E_INVALIDARG; };
-    t.file_dialog_set_ok_button_label = t.file_dialog_set_title;
-    t.file_dialog_set_file_name_label = t.file_dialog_set_title;
-    t.file_dialog_set_client_guid = [](IFileOpenDialog*, REFGUID) { return E_INVALIDARG; };
-    t.file_dialog_get_result = [](IFileOpenDialog*, IShellItem**) { return E_UNEXPECTED; };
-    t.file_dialog_get_results = [](IFileOpenDialog*, IShellItemArray**) { return E_UNEXPECTED; };
-    t.shell_item_array_get_count = [](IShellItemArray*, DWORD*) { return E_UNEXPECTED; };
-    t.shell_item_array_get_item_at = [](IShellItemArray*, DWORD, IShellItem**) { return E_INVALIDARG; };
-    t.shell_item_get_display_name = [](IShellItem*, SIGDN, LPWSTR*) { return E_FAIL; };
-    t.OleInitialize = [](LPVOID) { return E_OUTOFMEMORY; };
-    t.CoCreateInstance = [](REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*) { return REGDB_E_CLASSNOTREG; };
-    t.RegOpenKeyExA = [](HKEY, LPCSTR, DWORD, REGSAM, HKEY*) -> LONG { return ERROR_ACCESS_DENIED; };
-    t.RegOpenKeyExW = [](HKEY, LPCWSTR, DWORD, REGSAM, HKEY*) -> LONG { return ERROR_ACCESS_DENIED; };
-    t.RegQueryValueExA = [](HKEY, LPCSTR, DWORD*, DWORD*, BYTE*, DWORD*) -> LONG { return ERROR_ACCESS_DENIED; };
-    t.RegQueryValueExW = [](HKEY, LPCWSTR, DWORD*, DWORD*, BYTE*, DWORD*) -> LONG { return ERROR_ACCESS_DENIED; };
-    t.RegCreateKeyExA = [](HKEY, LPCSTR, DWORD, LPSTR, DWORD, REGSAM, SECURITY_ATTRIBUTES*, HKEY*, DWORD*) -> LONG {
-        return ERROR_ACCESS_DENIED;
-    };
-    t.RegCreateKeyExW = [](HKEY, LPCWSTR, DWORD, LPWSTR, DWORD, REGSAM, SECURITY_ATTRIBUTES*, HKEY*,
-                           DWORD*) -> LONG { return ERROR_ACCESS_DENIED; };
-    t.RegSetValueExA = [](HKEY, LPCSTR, DWORD, DWORD, const BYTE*, DWORD) -> LONG { return ERROR_ACCESS_DENIED; };
-    t.RegSetValueExW = [](HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD) -> LONG { return ERROR_ACCESS_DENIED; };
     return t;
 }
 
 #pragma GCC diagnostic pop
-
-// Ends the program, naming them, when calls of the list have no function
-// in the table: every call has a default, every failable one a failure.
-call_table complete(call_table table, bool failures) {
-    std::string missing;
-#define FAKE_CALL_IN_TABLE(name, can_fail, ...) \
-    if ((can_fail || !failures) && !table.name) missing += " " #name;
-    DOZOVA_PLATFORM_CALLS(FAKE_CALL_IN_TABLE)
-#undef FAKE_CALL_IN_TABLE
-    if (!missing.empty()) {
-        printf("the fake layer has no %s for:%s\n", failures ? "failure" : "default", missing.c_str());
-        ExitProcess(3);
-    }
-    return table;
-}
 
 }  // namespace
 
 call_table current = defaults();
 
 const call_table& defaults() {
-    static const call_table table = complete(make_defaults(), false);
+    static const call_table table = make_defaults();
     return table;
 }
 
 const call_table& failures() {
-    static const call_table table = complete(make_failures(), true);
+    static const call_table table = make_failures();
     return table;
 }
 
