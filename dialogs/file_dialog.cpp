@@ -123,7 +123,8 @@ outcome show_dialog(const file_dialog_request<C>& request, file_dialog_state<C>&
     // them keeps the dialog's own title and the type chosen last.
     heap_block_guard title_copy{nullptr};
     const C* title = nullptr;
-    if (!text_in_width(request.tuning.title, title_copy, &title)) return out_of_memory();
+    const outcome titled = text_in_width(request.tuning.title, title_copy, &title);
+    if (!titled.succeeded) return titled;
     if (request.tuning.file_type > file_type_count(list)) return failed_with_system_text(ERROR_INVALID_PARAMETER);
     if (request.tuning.file_type != 0) record.nFilterIndex = request.tuning.file_type;
     record.lpstrTitle = title;

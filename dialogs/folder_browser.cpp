@@ -37,7 +37,8 @@ outcome browse_folder_in(HWND owner, C* path, dozova_dialog_options* options) {
     // The title is also the text above the tree, in the browser's width.
     heap_block_guard title_copy{nullptr};
     const C* instruction = nullptr;
-    if (!text_in_width(tuning.title, title_copy, &instruction)) return out_of_memory();
+    const outcome titled = text_in_width(tuning.title, title_copy, &instruction);
+    if (!titled.succeeded) return titled;
 
     ole_initialization_guard ole;
     if (ole.failed()) return failed_with_status(ole.status);

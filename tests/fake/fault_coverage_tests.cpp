@@ -86,6 +86,13 @@ const told_failure* told_failure_of(fake::call_id call) {
         {fake::file_dialog_get_result, system_text(static_cast<DWORD>(E_UNEXPECTED)), true},
         {fake::shell_item_get_display_name, system_text(static_cast<DWORD>(E_FAIL)), true},
         {fake::WideCharToMultiByte, system_text(ERROR_INVALID_PARAMETER), true},
+        {fake::file_dialog_set_title, system_text(static_cast<DWORD>(E_INVALIDARG)), true},
+        {fake::file_dialog_set_ok_button_label, system_text(static_cast<DWORD>(E_INVALIDARG)), true},
+        {fake::file_dialog_set_file_name_label, system_text(static_cast<DWORD>(E_INVALIDARG)), true},
+        {fake::file_dialog_set_client_guid, system_text(static_cast<DWORD>(E_INVALIDARG)), true},
+        {fake::file_dialog_get_results, system_text(static_cast<DWORD>(E_UNEXPECTED)), true},
+        {fake::shell_item_array_get_count, system_text(static_cast<DWORD>(E_UNEXPECTED)), true},
+        {fake::shell_item_array_get_item_at, system_text(static_cast<DWORD>(E_INVALIDARG)), true},
     };
     for (const told_failure& t : table)
         if (t.call == call) return &t;
@@ -360,6 +367,94 @@ TEST_CASE("fault coverage: every failable call of every export, in turn") {
     };
     for (const scenario& s : later_dialogs) cover(s);
     for (const scenario& s : pickers) cover(s);
+    // The _ex exports, each with all its record asks of it: a title in the
+    // code page for the A dialogs, a purpose whose record is new, labels,
+    // several folders. A title or label the window does not take is no
+    // failure.
+    static dozova_dialog_options options;
+    auto tuned = [](const wchar_t* purpose, int several) {
+        options = dozova_dialog_options{};
+        options.size = sizeof options;
+        options.title = L"Fault title";
+        options.ok_label = L"Fault label";
+        options.file_name_label = L"Fault name";
+        options.purpose = purpose;
+        options.file_type = 2;
+        options.several = several;
+        return &options;
+    };
+    auto two_folders = [] {
+        fake::current.shell_item_array_get_count = [](IShellItemArray*, DWORD* count) {
+            *count = 2;
+            return S_OK;
+        };
+        static int next;
+        next = 0;
+        fake::current.shell_item_get_display_name = [](IShellItem*, SIGDN, LPWSTR* name) {
+            *name = fake::new_task_text(next++ == 0 ? "C:\\Data\\b" : "C:\\Data\\a");
+            return S_OK;
+        };
+    };
+    // The browser and the chooser call back as Windows' do.
+    auto calling_back = [] {
+        auto browser = [](auto* browse) -> LPITEMIDLIST {
+            if (browse->lpfn) browse->lpfn(reinterpret_cast<HWND>(0x7373), BFFM_INITIALIZED, 0, browse->lParam);
+            return fake::new_item_list();
+        };
+        fake::current.SHBrowseForFolderA = [=](BROWSEINFOA* b) { return browser(b); };
+        fake::current.SHBrowseForFolderW = [=](BROWSEINFOW* b) { return browser(b); };
+        fake::current.ChooseColorA = [](CHOOSECOLORA* chooser) -> BOOL {
+            chooser->lpfnHook(reinterpret_cast<HWND>(0x7474), WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(chooser));
+            chooser->rgbResult = RGB(1, 2, 3);
+            return TRUE;
+        };
+    };
+    const recovering_calls window_calls = {fake::SetWindowTextW, fake::SendMessageW};
+    const std::vector<scenario> tuned_dialogs = {
+        {"commdlg_open_ex with a title, a new purpose and a type",
+         [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 2, 0, ""}}); },
+         [=] {
+             return commdlg_open_ex(owner(), caption, OFN_EXPLORER, "A|*.a|B|*.b", 0, "C:\\Data", sizeof file_buffer,
+                                    file_buffer, 0, tuned(L"fault import", 0));
+         },
+         1, 0, always, [](bool) { return file_buffer[0] == '\0'; }},
+        {"commdlg_save_ex_w with a title, a new purpose and a type",
+         [] { fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 2, 0, ""}}); },
+         [=] {
+             wcscpy(wide_file_buffer, L"proposed");
+             return commdlg_save_ex_w(owner(), wide_caption, 0, L"A|*.a|B|*.b", 0, L"C:\\Data", nullptr, 8192,
+                                      wide_file_buffer, tuned(L"fault export", 0));
+         },
+         1, 0, always, [](bool) { return wide_file_buffer[0] == L'\0'; }, no_call, true},
+        {"pick_folder_ex with everything, two folders", two_folders,
+         [=] {
+             mark(path_buffer);
+             return pick_folder_ex(owner(), caption, nullptr, path_buffer, MAX_PATH, tuned(L"fault pick", 1));
+         },
+         1, 0, always, [](bool) { return path_buffer[0] == '\0'; }},
+        {"pick_folder_ex_w with everything, two folders", two_folders,
+         [=] {
+             mark(wide_path_buffer);
+             return pick_folder_ex_w(owner(), wide_caption, nullptr, wide_path_buffer, MAX_PATH,
+                                     tuned(L"fault pick", 1));
+         },
+         1, 0, always, [](bool) { return wide_path_buffer[0] == L'\0'; }, no_call, true},
+        {"browse_folder_ex with a title and a label", calling_back,
+         [=] {
+             mark(path_buffer);
+             return browse_folder_ex(owner(), caption, path_buffer, tuned(nullptr, 0));
+         },
+         1, 0, [&](fake::call_id failed) { return failed != fake::SHBrowseForFolderA && !window_calls.has(failed); },
+         [](bool) { return marked(path_buffer); }, window_calls},
+        {"choose_color_ex_w with a title", calling_back,
+         [=] {
+             color = RGB(9, 8, 7);
+             return choose_color_ex_w(owner(), wide_caption, 0, &color, tuned(nullptr, 0));
+         },
+         1, 0, [&](fake::call_id failed) { return !window_calls.has(failed); },
+         [](bool) { return color == RGB(9, 8, 7); }, window_calls, true},
+    };
+    for (const scenario& s : tuned_dialogs) cover(s);
     printf("    %d failure points visited\n", points_visited);
 }
 
