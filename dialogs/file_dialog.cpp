@@ -102,6 +102,15 @@ answer_fit fit_of(const C* answer, unsigned int size, unsigned short name_offset
     return {end < size ? end + 1 : 0, false};
 }
 
+// A request with what its export's arguments come to: its start folder
+// found, its options read.
+template <typename C>
+struct prepared_request {
+    const file_dialog_request<C>& asked;
+    const C* start_folder;
+    dialog_tuning tuning;
+};
+
 // What a choice set in the record: the offset of the first name in the
 // buffer, and the file type the user chose.
 struct dialog_choice {
@@ -112,9 +121,9 @@ struct dialog_choice {
 // Shows the dialog with the given record on the given buffer of size units
 // (the request's, or one of the library's own).
 template <typename C>
-outcome show_dialog(const file_dialog_request<C>& request, file_dialog_state<C>& dialog, C* file_buffer,
+outcome show_dialog(const prepared_request<C>& call, file_dialog_state<C>& dialog, C* file_buffer,
                     DWORD size, dialog_choice* choice) {
-    heap_block_guard filter_list{make_filter_list(request.filter)};
+    heap_block_guard filter_list{make_filter_list(call.asked.filter)};
     if (filter_list.block == nullptr) return out_of_memory();
     const C* list = static_cast<const C*>(filter_list.block);
 
@@ -123,25 +132,25 @@ outcome show_dialog(const file_dialog_request<C>& request, file_dialog_state<C>&
     // them keeps the dialog's own title and the type chosen last.
     heap_block_guard title_copy{nullptr};
     const C* title = nullptr;
-    const outcome titled = text_in_width(request.tuning.title, title_copy, &title);
+    const outcome titled = text_in_width(call.tuning.title, title_copy, &title);
     if (!titled.succeeded) return titled;
-    if (request.tuning.file_type > file_type_count(list)) return failed_with_system_text(ERROR_INVALID_PARAMETER);
-    if (request.tuning.file_type != 0) record.nFilterIndex = request.tuning.file_type;
+    if (call.tuning.file_type > file_type_count(list)) return failed_with_system_text(ERROR_INVALID_PARAMETER);
+    if (call.tuning.file_type != 0) record.nFilterIndex = call.tuning.file_type;
     record.lpstrTitle = title;
     if (dialog.custom_filter != nullptr) {
         const bool complete = complete_custom_filter(dialog.custom_filter, list);
         record.lpstrCustomFilter = complete ? dialog.custom_filter : nullptr;
         record.nMaxCustFilter = complete ? DWORD(custom_filter_size) : 0;
     }
-    record.lpstrInitialDir = request.start_folder;
-    record.lpstrDefExt = request.default_extension;
+    record.lpstrInitialDir = call.start_folder;
+    record.lpstrDefExt = call.asked.default_extension;
     record.lpstrFilter = list;
     record.lpstrFile = file_buffer;
     record.nMaxFile = size;
-    record.Flags = request.flags;
-    record.hwndOwner = request.owner;
-    bool chosen = request.kind == file_dialog_kind::open ? text_calls<C>::GetOpenFileName(&record)
-                                                         : text_calls<C>::GetSaveFileName(&record);
+    record.Flags = call.asked.flags;
+    record.hwndOwner = call.asked.owner;
+    bool chosen = call.asked.kind == file_dialog_kind::open ? text_calls<C>::GetOpenFileName(&record)
+                                                            : text_calls<C>::GetSaveFileName(&record);
     if (!chosen) return dialog_outcome();
     *choice = {record.nFileOffset, record.nFilterIndex};
     return succeeded();
@@ -151,40 +160,41 @@ outcome show_dialog(const file_dialog_request<C>& request, file_dialog_state<C>&
 // for the W dialog, whose choice is then copied into the request's as far as
 // it fits it.
 template <typename C>
-file_dialog_answer show_on_buffer(const file_dialog_request<C>& request, file_dialog_state<C>& dialog) {
-    C* answer = request.file_buffer;
-    DWORD told = request.file_buffer_size;
+file_dialog_answer show_on_buffer(const prepared_request<C>& call, file_dialog_state<C>& dialog) {
+    C* answer = call.asked.file_buffer;
+    DWORD told = call.asked.file_buffer_size;
     heap_block_guard own_buffer{nullptr};
     if constexpr (writes_past_buffer<C>) {
-        answer = new_answer_buffer<C>(request.file_buffer_size);
+        answer = new_answer_buffer<C>(call.asked.file_buffer_size);
         if (answer == nullptr) return {out_of_memory(), 0, false};
         own_buffer.block = answer;
         // The proposed name, as much of it as the caller's buffer holds.
-        size_t n = text_length_within(request.file_buffer, request.file_buffer_size);
-        for (size_t i = 0; i < n; ++i) answer[i] = request.file_buffer[i];
+        size_t n = text_length_within(call.asked.file_buffer, call.asked.file_buffer_size);
+        for (size_t i = 0; i < n; ++i) answer[i] = call.asked.file_buffer[i];
         answer[n] = C(0);
         // The dialog is told the whole buffer: Wine's old-style dialog cuts
         // its one text to the size it is told, and a cut path would pass for
         // a choice.
-        told = request.file_buffer_size > MAXDWORD - overrun_margin ? MAXDWORD
-                                                                     : DWORD(request.file_buffer_size + overrun_margin);
+        const unsigned int size = call.asked.file_buffer_size;
+        told = size > MAXDWORD - overrun_margin ? MAXDWORD : DWORD(size + overrun_margin);
     }
     dialog_choice choice{};
-    const outcome shown = show_dialog(request, dialog, answer, told, &choice);
+    const outcome shown = show_dialog(call, dialog, answer, told, &choice);
     if (!shown.succeeded) return {shown, 0, false};
     // Windows fails a choice that does not fit as too small a buffer; Wine's
     // A dialog returns a multi-selection cut off at the buffer's end.
-    const bool multiple = request.kind == file_dialog_kind::open && (request.flags & OFN_ALLOWMULTISELECT) != 0;
-    const answer_fit fit = fit_of(answer, request.file_buffer_size, choice.name_offset, multiple);
+    const bool multiple = call.asked.kind == file_dialog_kind::open && (call.asked.flags & OFN_ALLOWMULTISELECT) != 0;
+    const answer_fit fit = fit_of(answer, call.asked.file_buffer_size, choice.name_offset, multiple);
     if (fit.units == 0) return {failed_with_dialog_error(FNERR_BUFFERTOOSMALL), 0, false};
-    if (answer != request.file_buffer)
-        for (size_t i = 0; i < fit.units; ++i) request.file_buffer[i] = answer[i];
-    if (request.tuning.chosen_file_type != nullptr) *request.tuning.chosen_file_type = choice.file_type;
+    if (answer != call.asked.file_buffer)
+        for (size_t i = 0; i < fit.units; ++i) call.asked.file_buffer[i] = answer[i];
+    if (call.tuning.chosen_file_type != nullptr) *call.tuning.chosen_file_type = choice.file_type;
     return {succeeded(), choice.name_offset, fit.name_list};
 }
 
-}  // namespace
-
+// The start folder: Favorites when start_in_favorites is nonzero (into
+// folder), else initial_dir, else the current directory (into folder), else
+// null for the dialog's own choice. Fails as the Favorites lookup fails.
 template <typename C>
 outcome find_start_folder(int start_in_favorites, const C* initial_dir, C (&folder)[MAX_PATH],
                           const C** start_folder) {
@@ -199,31 +209,43 @@ outcome find_start_folder(int start_in_favorites, const C* initial_dir, C (&fold
     return succeeded();
 }
 
+// Shows the dialog in the request's kept record, or in one of its own when
+// none is kept for its purpose or another thread's call holds that.
 template <typename C>
-file_dialog_answer run_file_dialog(const file_dialog_request<C>& request) {
-    const wchar_t* purpose = request.tuning.purpose;
-    file_dialog_state<C>* kept = purpose != nullptr ? purpose_dialog<C>(request.kind, purpose) : &state_of<C>(request.kind);
-    file_dialog_answer answer{out_of_memory(), 0, false};
-    bool shown = false;
+file_dialog_answer show_in_kept_record(const prepared_request<C>& call) {
+    const file_dialog_kind kind = call.asked.kind;
+    const wchar_t* purpose = call.tuning.purpose;
+    file_dialog_state<C>* kept = purpose != nullptr ? purpose_dialog<C>(kind, purpose) : &state_of<C>(kind);
     if (kept != nullptr) {
         record_claim claim{kept->in_use};
         if (claim.held) {
-            if (make_record_ready(*kept, request.kind)) answer = show_on_buffer(request, *kept);
-            shown = true;
+            if (!make_record_ready(*kept, kind)) return {out_of_memory(), 0, false};
+            return show_on_buffer(call, *kept);
         }
     }
-    if (!shown) {
-        // What the user chooses here is not kept for the next call.
-        file_dialog_state<C> own{};
-        own.record.lStructSize = sizeof own.record;
-        answer = show_on_buffer(request, own);
-    }
+    // A purpose beyond those kept, or a record in use: what the user chooses
+    // here is not kept for the next call.
+    file_dialog_state<C> own{};
+    own.record.lStructSize = sizeof own.record;
+    return show_on_buffer(call, own);
+}
+
+}  // namespace
+
+template <typename C>
+file_dialog_answer run_file_dialog(const file_dialog_request<C>& request) {
+    prepared_request<C> call{request, nullptr, {}};
+    C folder[MAX_PATH];
+    outcome ready = read_options(request.options, &call.tuning);
+    if (ready.succeeded)
+        ready = find_start_folder(request.start_in_favorites, request.initial_dir, folder, &call.start_folder);
+    file_dialog_answer answer{ready, 0, false};
+    if (ready.succeeded) answer = show_in_kept_record(call);
     if (!answer.result.succeeded) request.file_buffer[0] = C(0);
     return answer;
 }
 
 #define FILE_DIALOG_FOR(C)                                                           \
-    template outcome find_start_folder<C>(int, const C*, C(&)[MAX_PATH], const C**); \
     template file_dialog_answer run_file_dialog<C>(const file_dialog_request<C>&);
 FILE_DIALOG_FOR(char)
 FILE_DIALOG_FOR(wchar_t)

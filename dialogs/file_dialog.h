@@ -33,20 +33,20 @@ file_dialog_state<C> save_dialog{};
 
 enum class file_dialog_kind { open, save };
 
-// What a host asks of the dialog, as its export was given it, with the start
-// folder already found.
+// What a host asks of the dialog, as its export was given it.
 template <typename C>
 struct file_dialog_request {
     file_dialog_kind kind;
     HWND owner;
     unsigned int flags;
     const C* filter;
-    const C* start_folder;
+    int start_in_favorites;
+    const C* initial_dir;
     const C* default_extension;  // null for the open dialog
     unsigned int file_buffer_size;
     C* file_buffer;
-    // What an _ex export is asked for beyond that (nothing for the others).
-    dialog_tuning tuning;
+    // The _ex exports' record (null for the others).
+    dozova_dialog_options* options;
 };
 
 // How the dialog ended; for a choice, the offset of the first name in the
@@ -58,17 +58,12 @@ struct file_dialog_answer {
     bool name_list;
 };
 
-// The start folder: Favorites when start_in_favorites is nonzero (into
-// folder), else initial_dir, else the current directory (into folder), else
-// null for the dialog's own choice. Fails as the Favorites lookup fails.
-template <typename C>
-outcome find_start_folder(int start_in_favorites, const C* initial_dir, C (&folder)[MAX_PATH],
-                          const C** start_folder);
-
 // Shows the dialog of the request's kind, its kept record (its purpose's, when
 // it names one) made ready on first use (a record of its own while another
-// thread's call holds that), with file_buffer's text as the proposed name. A choice is in file_buffer;
-// one that does not fit it fails as too small a buffer (12291). Whatever
-// fails leaves file_buffer empty.
+// thread's call holds that), with file_buffer's text as the proposed name, in
+// the start folder: Favorites when start_in_favorites is nonzero, else
+// initial_dir, else the current directory. A choice is in file_buffer; one
+// that does not fit it fails as too small a buffer (12291). Whatever fails
+// (the options refused, the Favorites lookup) leaves file_buffer empty.
 template <typename C>
 file_dialog_answer run_file_dialog(const file_dialog_request<C>& request);

@@ -13,19 +13,8 @@ outcome commdlg_open_in(HWND owner, unsigned int flags, const C* filter, int sta
                         dozova_dialog_options* options) {
     file_buffer[0] = C(0);
 
-    file_dialog_request<C> request{};
-    const outcome read = read_options(options, &request.tuning);
-    if (!read.succeeded) return read;
-    C folder[MAX_PATH];
-    const outcome found = find_start_folder(start_in_favorites, initial_dir, folder, &request.start_folder);
-    if (!found.succeeded) return found;
-    request.kind = file_dialog_kind::open;
-    request.owner = owner;
-    request.flags = flags;
-    request.filter = filter;
-    request.default_extension = nullptr;
-    request.file_buffer_size = file_buffer_size;
-    request.file_buffer = file_buffer;
+    const file_dialog_request<C> request{file_dialog_kind::open, owner, flags, filter, start_in_favorites,
+                                         initial_dir, nullptr, file_buffer_size, file_buffer, options};
     const file_dialog_answer answer = run_file_dialog(request);
     if (!answer.result.succeeded || !answer.name_list || sort_order == keep_dialog_order) return answer.result;
     // A sort that runs out of memory fails without a box, the choice unsorted.

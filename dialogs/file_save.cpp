@@ -8,21 +8,8 @@ template <typename C>
 outcome commdlg_save_in(HWND owner, unsigned int flags, const C* filter, int start_in_favorites,
                         const C* initial_dir, const C* default_extension, unsigned int file_buffer_size,
                         C* file_buffer, dozova_dialog_options* options) {
-    file_dialog_request<C> request{};
-    outcome ready = read_options(options, &request.tuning);
-    C folder[MAX_PATH];
-    if (ready.succeeded) ready = find_start_folder(start_in_favorites, initial_dir, folder, &request.start_folder);
-    if (!ready.succeeded) {
-        file_buffer[0] = C(0);
-        return ready;
-    }
-    request.kind = file_dialog_kind::save;
-    request.owner = owner;
-    request.flags = flags;
-    request.filter = filter;
-    request.default_extension = default_extension;
-    request.file_buffer_size = file_buffer_size;
-    request.file_buffer = file_buffer;
+    const file_dialog_request<C> request{file_dialog_kind::save, owner, flags, filter, start_in_favorites,
+                                         initial_dir, default_extension, file_buffer_size, file_buffer, options};
     return run_file_dialog(request).result;
 }
 

@@ -162,10 +162,11 @@ HRESULT tune(IFileOpenDialog* dialog, const dialog_tuning& tuning) {
     if (SUCCEEDED(status) && tuning.purpose != nullptr) {
         // The shell keeps the folder the user ends in under this identifier.
         const name_guid id = purpose_guid(tuning.purpose);
-        const GUID client = {DWORD(id.bytes[0]) << 24 | DWORD(id.bytes[1]) << 16 | DWORD(id.bytes[2]) << 8 | id.bytes[3],
-                             WORD(id.bytes[4] << 8 | id.bytes[5]), WORD(id.bytes[6] << 8 | id.bytes[7]),
-                             {id.bytes[8], id.bytes[9], id.bytes[10], id.bytes[11], id.bytes[12], id.bytes[13],
-                              id.bytes[14], id.bytes[15]}};
+        const unsigned char* b = id.bytes;
+        const GUID client = {DWORD(b[0]) << 24 | DWORD(b[1]) << 16 | DWORD(b[2]) << 8 | b[3],
+                             WORD(b[4] << 8 | b[5]),
+                             WORD(b[6] << 8 | b[7]),
+                             {b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]}};
         status = platform::file_dialog_set_client_guid(dialog, client);
     }
     return status;
