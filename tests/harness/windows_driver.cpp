@@ -7,6 +7,7 @@
 #include <string>
 
 #include "check.h"
+#include "dialog_controls.h"
 
 namespace {
 
@@ -79,14 +80,10 @@ bool answering(HWND window) {
     return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer) != 0;
 }
 
-const int file_name_box = 0x47c;      // cmb13, in the Explorer-style dialog
-const int old_file_name_box = 0x480;  // edt1, in the old-style dialog
-const int shell_view = 0x461;  // lst2, the Explorer-style dialog's view of the folder
-
 bool file_dialog_ready(HWND dialog) {
-    if (GetDlgItem(dialog, old_file_name_box)) return answering(dialog);
-    HWND view = GetDlgItem(dialog, shell_view);
-    return GetDlgItem(dialog, file_name_box) != nullptr && view != nullptr &&
+    if (GetDlgItem(dialog, edt1)) return answering(dialog);
+    HWND view = GetDlgItem(dialog, lst2);  // the Explorer-style dialog's view of the folder
+    return GetDlgItem(dialog, cmb13) != nullptr && view != nullptr &&
            FindWindowExA(view, nullptr, WC_LISTVIEWA, nullptr) != nullptr && answering(dialog);
 }
 
@@ -98,14 +95,10 @@ bool folder_browser_ready(HWND browser) {
            root != 0;
 }
 
-const int red_box = 706;  // COLOR_RED, the colour chooser's red edit box
-
-bool color_dialog_ready(HWND dialog) { return GetDlgItem(dialog, red_box) != nullptr && answering(dialog); }
-
-const int picker_name_box = 1152;  // the folder picker's edit box
+bool color_dialog_ready(HWND dialog) { return GetDlgItem(dialog, COLOR_RED) != nullptr && answering(dialog); }
 
 bool folder_picker_ready(HWND dialog) {
-    HWND box = GetDlgItem(dialog, picker_name_box);
+    HWND box = GetDlgItem(dialog, picker_path_box);
     char name[16] = "";
     if (box) GetClassNameA(box, name, sizeof name);
     return strcmp(name, "Edit") == 0 && answering(dialog);
@@ -185,11 +178,11 @@ message_box_seen read_and_answer_message_box(HWND box) {
     message_box_seen seen{};
     seen.found = true;
     wait_until_answering(box, 10000);
-    GetDlgItemTextA(box, 0xFFFF, seen.text, sizeof seen.text);
-    GetDlgItemTextW(box, 0xFFFF, seen.wide_text, 1024);
+    GetDlgItemTextA(box, message_box_text, seen.text, sizeof seen.text);
+    GetDlgItemTextW(box, message_box_text, seen.wide_text, 1024);
     GetWindowTextW(box, seen.title, 256);
     seen.owner = GetWindow(box, GW_OWNER);
-    HWND icon = GetDlgItem(box, 1088);
+    HWND icon = GetDlgItem(box, stc1);
     seen.error_icon = icon != nullptr &&
                       reinterpret_cast<HICON>(SendMessageA(icon, STM_GETICON, 0, 0)) ==
                           LoadIconA(nullptr, IDI_ERROR);

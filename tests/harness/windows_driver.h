@@ -45,8 +45,8 @@ HWND wait_for_folder_browser(int timeout_ms);
 // The colour chooser, once it answers messages.
 HWND wait_for_color_dialog(int timeout_ms);
 
-// The folder picker of the common item dialog, its path box (1152) in place
-// and answering.
+// The folder picker of the common item dialog, its path box in place and
+// answering.
 HWND wait_for_folder_picker(int timeout_ms);
 
 // Any of these, ready as the waits above have it.
