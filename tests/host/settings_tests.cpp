@@ -14,7 +14,8 @@
 
 namespace {
 
-const char settings_key[] = "SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings";
+const char settings_key[] = DOZOVA_SETTINGS_KEY;
+const wchar_t wide_settings_key[] = L"" DOZOVA_SETTINGS_KEY;
 
 void delete_settings_key() {
     RegDeleteKeyA(HKEY_CURRENT_USER, settings_key);
@@ -157,11 +158,11 @@ TEST_CASE("settings: the type is not examined: any 8 bytes the read gives are a 
 
 TEST_CASE("settings: a value name past the registry's limit leaves every value alone") {
     CHECK_EQ(dozova().put_kiv_settings_double(nullptr, 4.5), -1);
-    const std::string longest(16383, 'n');
+    const std::string longest(DOZOVA_SETTINGS_NAME_MAX, 'n');
     CHECK_EQ(dozova().put_kiv_settings_double(longest.c_str(), 1.25), -1);
     CHECK_EQ(dozova().get_kiv_settings_double(longest.c_str(), 9.5), 1.25);
     // Wine wraps a name of 65,536 characters round to the unnamed value.
-    for (size_t length : {16384u, 32767u, 65536u, 65537u}) {
+    for (size_t length : {size_t{DOZOVA_SETTINGS_NAME_MAX} + 1, size_t{32767}, size_t{65536}, size_t{65537}}) {
         ROW("%u-character name", static_cast<unsigned>(length));
         const std::string name(length, 'n');
         CHECK_EQ(dozova().put_kiv_settings_double(name.c_str(), -8.0), 0);
@@ -185,17 +186,18 @@ TEST_CASE("settings: in a double-byte code page the limit counts characters, not
         return name;
     };
     CHECK_EQ(dozova().put_kiv_settings_double(nullptr, 4.5), -1);
+    const size_t max = DOZOVA_SETTINGS_NAME_MAX;
     struct row {
         std::string name;
         size_t characters;
         bool fits;
     };
     const row rows[] = {
-        {repeated(16383), 16383, true},            // 32,766 bytes
-        {repeated(16382) + "n", 16383, true},      // 32,765 bytes
-        {repeated(8192), 8192, true},              // 16,384 bytes
-        {repeated(16384), 16384, false},
-        {repeated(16383) + "n", 16384, false},
+        {repeated(max), max, true},            // 32,766 bytes
+        {repeated(max - 1) + "n", max, true},  // 32,765 bytes
+        {repeated(8192), 8192, true},          // 16,384 bytes
+        {repeated(max + 1), max + 1, false},
+        {repeated(max) + "n", max + 1, false},
     };
     for (const row& r : rows) {
         ROW("%u characters in %u bytes", static_cast<unsigned>(r.characters), static_cast<unsigned>(r.name.size()));
@@ -207,8 +209,7 @@ TEST_CASE("settings: in a double-byte code page the limit counts characters, not
         std::wstring wide(r.characters, L'\x3042');
         if (r.name.back() == 'n') wide.back() = L'n';
         HKEY key;
-        REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings", 0,
-                              KEY_QUERY_VALUE, &key) == ERROR_SUCCESS);
+        REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, wide_settings_key, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS);
         double stored = 0;
         DWORD size = sizeof stored;
         CHECK_EQ(RegQueryValueExW(key, wide.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size),

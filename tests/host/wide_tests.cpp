@@ -347,8 +347,8 @@ TEST_CASE("wide settings: a name outside the code page is its own value, its bes
     CHECK_EQ(dozova().get_kiv_settings_double_w(L"\u0102", 0.0), 4.5);
 
     HKEY key;
-    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings", 0,
-                          KEY_QUERY_VALUE | KEY_SET_VALUE, &key) == ERROR_SUCCESS);
+    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"" DOZOVA_SETTINGS_KEY, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) ==
+            ERROR_SUCCESS);
     double stored = 0;
     DWORD type = 0, size = sizeof stored;
     CHECK_EQ(RegQueryValueExW(key, macron_name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size),
@@ -360,13 +360,13 @@ TEST_CASE("wide settings: a name outside the code page is its own value, its bes
     RegCloseKey(key);
 }
 
-TEST_CASE("wide settings: a name may have 16,383 units and no more") {
-    const std::wstring longest(16383, L'\u0100');
+TEST_CASE("wide settings: a name may have DOZOVA_SETTINGS_NAME_MAX units and no more") {
+    const std::wstring longest(DOZOVA_SETTINGS_NAME_MAX, L'\u0100');
     CHECK_EQ(dozova().put_kiv_settings_double_w(L"", 7.5), -1);
     CHECK_EQ(dozova().put_kiv_settings_double_w(longest.c_str(), 8.5), -1);
     CHECK_EQ(dozova().get_kiv_settings_double_w(longest.c_str(), 0.0), 8.5);
     // Wine wraps a name of 65,536 units round to the unnamed value.
-    for (size_t length : {16384u, 65536u}) {
+    for (size_t length : {size_t{DOZOVA_SETTINGS_NAME_MAX} + 1, size_t{65536}}) {
         ROW("%u units", static_cast<unsigned>(length));
         const std::wstring too_long(length, L'\u0100');
         CHECK_EQ(dozova().put_kiv_settings_double_w(too_long.c_str(), 9.5), 0);
@@ -374,8 +374,7 @@ TEST_CASE("wide settings: a name may have 16,383 units and no more") {
     }
     CHECK_EQ(dozova().get_kiv_settings_double_w(nullptr, 0.0), 7.5);
     HKEY key;
-    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings", 0,
-                          KEY_SET_VALUE, &key) == ERROR_SUCCESS);
+    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"" DOZOVA_SETTINGS_KEY, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS);
     RegDeleteValueW(key, longest.c_str());
     RegDeleteValueW(key, L"");
     RegCloseKey(key);
