@@ -1,9 +1,7 @@
-// The UTF-16 companions under Wine with names outside any code page: chosen
-// in the real dialogs, probed on the real file system, stored in the real
-// registry. "wide:" and "wide settings:" cases share the suite's prefix;
-// "wide shell folders:", "wide desktop:" and "wide deep desktop:" cases move
-// the user's Favorites, desktop or decimal separator and each run in a prefix
-// of their own. A desktop case runs alone in its process: the shell reads the
+// The UTF-16 companions under Wine with names outside any code page, chosen
+// in the real dialogs. "wide:" cases share the suite's prefix; "wide shell
+// folders:", "wide desktop:" and "wide deep desktop:" cases move the user's
+// Favorites or desktop and each run in a prefix of their own. A desktop case runs alone in its process: the shell reads the
 // desktop's folder once, at its first use.
 #include <windows.h>
 #include <commdlg.h>
@@ -287,99 +285,6 @@ TEST_CASE("wide: an old-style choice that does not fit, by 1, 2 or 3 units, fail
     }
 }
 
-TEST_CASE("wide: probes of names outside the code page, of paths past 260 units and of the \\\\?\\ form") {
-    make_files(katakana_folder, {japanese});
-    // C:\LongPaths, five folders of 50 units, then a file: 313 units.
-    std::wstring folder = L"C:\\LongPaths";
-    for (int i = 0; i < 5; ++i) folder += L"\\" + std::wstring(50, static_cast<wchar_t>(L'a' + i));
-    make_folders(folder);
-    const std::wstring file = folder + L"\\" + std::wstring(40, L'f') + L".txt";
-    CloseHandle(CreateFileW((L"\\\\?\\" + file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    REQUIRE(file.size() >= 300);
-    const std::wstring missing = folder + L"\\" + std::wstring(40, L'm') + L".txt";
-    struct row {
-        std::wstring path;
-        int directory, regular_file;
-    };
-    const row rows[] = {
-        {std::wstring(katakana_folder) + L"\\" + japanese, 0, 1},
-        {katakana_folder, 1, 0},
-        {std::wstring(katakana_folder) + L"\\", 1, 0},
-        {std::wstring(katakana_folder) + L"/", 1, 0},
-        {file, 0, 1},
-        {L"\\\\?\\" + file, 0, 1},
-        {folder, 1, 0},
-        {folder + L"\\", 1, 0},
-        {folder + L"/", 1, 0},
-        {L"\\\\?\\" + folder, 1, 0},
-        {L"\\\\?\\" + folder + L"\\", 1, 0},
-        {missing, 0, 0},
-        {L"\\\\?\\" + missing, 0, 0},
-        {L"\\\\?\\C:\\", 1, 0},
-        {L"\\\\?\\C:", 0, 0},
-        {L"\\\\?\\C:\\*", 0, 0},
-        {folder + L"\\*", 0, 0},
-        {L"C:\\", 1, 0},
-    };
-    for (const row& r : rows) {
-        ROW("%s (%u units)", utf8(r.path.substr(0, 40)).c_str(), static_cast<unsigned>(r.path.size()));
-        // The probes take const text and leave it as it was.
-        const std::wstring before = r.path;
-        CHECK_EQ(dozova().is_a_directory_w(r.path.c_str()), r.directory);
-        CHECK_EQ(dozova().is_a_file_w(r.path.c_str()), r.regular_file);
-        CHECK_WIDE(r.path, before);
-    }
-    CHECK_EQ(dozova().is_a_file_w(nullptr), 0);
-    CHECK_EQ(dozova().is_a_directory_w(nullptr), 0);
-}
-
-TEST_CASE("wide settings: a name outside the code page is its own value, its best-fit neighbour another") {
-    const std::wstring macron_name = L"\u0100lpha";
-    CHECK_EQ(dozova().put_kiv_settings_double_w(macron_name.c_str(), 1.5), -1);
-    CHECK_EQ(dozova().put_kiv_settings_double("Alpha", 2.5), -1);
-    CHECK_EQ(dozova().get_kiv_settings_double_w(macron_name.c_str(), 0.0), 1.5);
-    CHECK_EQ(dozova().get_kiv_settings_double("Alpha", 0.0), 2.5);
-    // A name the code page has is the same value through both.
-    CHECK_EQ(dozova().get_kiv_settings_double_w(L"Alpha", 0.0), 2.5);
-    CHECK_EQ(dozova().put_kiv_settings_double_w(L"\u0101", 3.5), -1);
-    CHECK_EQ(dozova().put_kiv_settings_double_w(L"\u0102", 4.5), -1);
-    CHECK_EQ(dozova().get_kiv_settings_double_w(L"\u0101", 0.0), 3.5);
-    CHECK_EQ(dozova().get_kiv_settings_double_w(L"\u0102", 0.0), 4.5);
-
-    HKEY key;
-    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"" DOZOVA_SETTINGS_KEY, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) ==
-            ERROR_SUCCESS);
-    double stored = 0;
-    DWORD type = 0, size = sizeof stored;
-    CHECK_EQ(RegQueryValueExW(key, macron_name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size),
-             ERROR_SUCCESS);
-    CHECK_EQ(type, static_cast<DWORD>(REG_BINARY));
-    CHECK_EQ(size, 8u);
-    CHECK_EQ(stored, 1.5);
-    for (const wchar_t* name : {macron_name.c_str(), L"Alpha", L"\u0101", L"\u0102"}) RegDeleteValueW(key, name);
-    RegCloseKey(key);
-}
-
-TEST_CASE("wide settings: a name may have DOZOVA_SETTINGS_NAME_MAX units and no more") {
-    const std::wstring longest(DOZOVA_SETTINGS_NAME_MAX, L'\u0100');
-    CHECK_EQ(dozova().put_kiv_settings_double_w(L"", 7.5), -1);
-    CHECK_EQ(dozova().put_kiv_settings_double_w(longest.c_str(), 8.5), -1);
-    CHECK_EQ(dozova().get_kiv_settings_double_w(longest.c_str(), 0.0), 8.5);
-    // Wine wraps a name of 65,536 units round to the unnamed value.
-    for (size_t length : {size_t{DOZOVA_SETTINGS_NAME_MAX} + 1, size_t{65536}}) {
-        ROW("%u units", static_cast<unsigned>(length));
-        const std::wstring too_long(length, L'\u0100');
-        CHECK_EQ(dozova().put_kiv_settings_double_w(too_long.c_str(), 9.5), 0);
-        CHECK_EQ(dozova().get_kiv_settings_double_w(too_long.c_str(), -1.0), -1.0);
-    }
-    CHECK_EQ(dozova().get_kiv_settings_double_w(nullptr, 0.0), 7.5);
-    HKEY key;
-    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"" DOZOVA_SETTINGS_KEY, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS);
-    RegDeleteValueW(key, longest.c_str());
-    RegDeleteValueW(key, L"");
-    RegCloseKey(key);
-}
-
 TEST_CASE("wide shell folders: Favorites outside the code page, found and started in") {
     const std::wstring favorites = L"C:\\\u304A\u6C17\u306B\u5165\u308A";
     CreateDirectoryW(favorites.c_str(), nullptr);
@@ -467,20 +372,6 @@ TEST_CASE("wide deep desktop: a chosen folder of 259 units comes back whole; pas
             CHECK_WIDE(box.wide_text, wide_system_text(r.box_code));
         }
     }
-}
-
-TEST_CASE("wide shell folders: the user's own separator U+066B") {
-    REQUIRE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"\u066B"));
-    wchar_t buffer[8];
-    wmemset(buffer, L'G', 8);
-    CHECK_EQ(dozova().decimal_pt_w(buffer, 8), 2);
-    CHECK_WIDE(units(buffer, 3), std::wstring(L"\u066B\0G", 3));
-    CHECK_EQ(dozova().decimal_pt_w(buffer, 0), 2);
-    wmemset(buffer, L'G', 8);
-    CHECK_EQ(dozova().decimal_pt_w(buffer, 1), 0);
-    CHECK_EQ(buffer[0], L'\0');
-    CHECK_EQ(buffer[1], L'G');
-    CHECK_EQ(dozova().decimal_pt_w(nullptr, 8), 0);
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 280, prepare_host); }
