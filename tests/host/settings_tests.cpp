@@ -192,8 +192,9 @@ TEST_CASE("settings: a value name past the registry's limit leaves every value a
         // The name of length characters, in a letter of the code page in A and one outside it in W.
         auto name = [&](size_t length) { return std::wstring(length, w == width::ansi ? L'n' : L'\u0100'); };
         auto put = [&](const std::wstring& value_name, double value) {
-            return w == width::ansi ? dozova().put_kiv_settings_double(code_page_text(value_name.c_str()).c_str(), value)
-                                    : dozova().put_kiv_settings_double_w(value_name.c_str(), value);
+            return w == width::ansi
+                       ? dozova().put_kiv_settings_double(code_page_text(value_name.c_str()).c_str(), value)
+                       : dozova().put_kiv_settings_double_w(value_name.c_str(), value);
         };
         auto get = [&](const std::wstring& value_name, double default_value) {
             return w == width::ansi
