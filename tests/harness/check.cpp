@@ -108,6 +108,30 @@ void print_value(const std::string& v) {
     printf(" (%zu bytes)", v.size());
 }
 
+std::string utf8(const std::wstring& text) {
+    if (text.empty()) return "";
+    const int length = static_cast<int>(text.size());
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, &out[0], static_cast<int>(out.size()), nullptr, nullptr);
+    return out;
+}
+
+void print_value(const wchar_t* v) {
+    if (v == nullptr) {
+        printf("(null)");
+        return;
+    }
+    const std::string bytes = utf8(v);
+    print_bytes(bytes.data(), bytes.size());
+}
+
+void print_value(const std::wstring& v) {
+    const std::string bytes = utf8(v);
+    print_bytes(bytes.data(), bytes.size());
+    printf(" (%zu units)", v.size());
+}
+
 static int watchdog_seconds;
 static HANDLE run_finished;
 static DWORD main_thread;

@@ -5,6 +5,7 @@
 #pragma once
 #include <stdio.h>
 #include <string.h>
+#include <wchar.h>
 
 #include <string>
 
@@ -87,8 +88,9 @@ int run_all(int argc, char** argv, int timeout_seconds, void (*prepare)());
 #define CHECK(condition)                                                             \
     ((condition) ? true : (check::note_failure(__FILE__, __LINE__, #condition), false))
 
-// Integers, pointers and texts: const char* compares as text up to its NUL,
-// std::string byte for byte, NULs included.
+// Integers, pointers and texts: const char* and const wchar_t* compare as
+// text up to their NUL, std::string and std::wstring unit for unit, NULs
+// included; UTF-16 is printed as UTF-8.
 #define CHECK_EQ(a, b) check::expect_equal(__FILE__, __LINE__, #a, #b, (a), (b))
 
 // Stops the current case when the condition fails.
@@ -99,10 +101,15 @@ int run_all(int argc, char** argv, int timeout_seconds, void (*prepare)());
 
 namespace check {
 
+// UTF-16 as UTF-8, NULs included, for a message or a row's text.
+std::string utf8(const std::wstring& text);
+
 void print_value(long long v);
 void print_value(unsigned long long v);
 void print_value(const char* v);
 void print_value(const std::string& v);
+void print_value(const wchar_t* v);
+void print_value(const std::wstring& v);
 void print_value(const void* v);
 void print_value(double v);
 
@@ -111,11 +118,15 @@ inline void print_value(long v) { print_value(static_cast<long long>(v)); }
 inline void print_value(unsigned v) { print_value(static_cast<unsigned long long>(v)); }
 inline void print_value(unsigned long v) { print_value(static_cast<unsigned long long>(v)); }
 inline void print_value(char* v) { print_value(static_cast<const char*>(v)); }
+inline void print_value(wchar_t* v) { print_value(static_cast<const wchar_t*>(v)); }
 
 template <typename T>
 bool equal_values(const T& a, const T& b) { return a == b; }
 inline bool equal_values(const char* a, const char* b) {
     return (a == nullptr || b == nullptr) ? a == b : strcmp(a, b) == 0;
+}
+inline bool equal_values(const wchar_t* a, const wchar_t* b) {
+    return (a == nullptr || b == nullptr) ? a == b : wcscmp(a, b) == 0;
 }
 
 template <typename A, typename B>

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "check.h"
+#include "dialog_controls.h"
 
 namespace {
 
@@ -15,15 +16,20 @@ namespace {
 thread_local char missed[256];
 
 void note_missed(const char* what, const std::wstring& title, int timeout_ms) {
-    snprintf(missed, sizeof missed, "no %s titled \"%ls\" within %d ms", what, title.c_str(), timeout_ms);
+    snprintf(missed, sizeof missed, "no %s titled \"%s\" within %d ms", what, check::utf8(title).c_str(),
+             timeout_ms);
 }
 
 // Titles are compared in UTF-16, so that a W window's title is matched whole.
+// A window found is one that ready (when given) says is ready; seen tells
+// whether one of the class and title was there at all.
 struct window_search {
     const char* window_class;
     bool any_title;
     std::wstring title;
+    bool (*ready)(HWND);
     HWND found;
+    bool seen;
 };
 
 std::wstring wide_title(const char* title) {
@@ -53,13 +59,17 @@ BOOL CALLBACK match_window(HWND window, LPARAM parameter) {
         GetWindowTextW(window, title, 512);
         if (search->title != title) return TRUE;
     }
+    search->seen = true;
+    if (search->ready && !search->ready(window)) return TRUE;
     search->found = window;
     return FALSE;
 }
 
-HWND find_window(const char* window_class, bool any_title, const std::wstring& title) {
-    window_search search{window_class, any_title, title, nullptr};
+HWND find_window(const char* window_class, bool any_title, const std::wstring& title,
+                 bool (*ready)(HWND) = nullptr, bool* seen = nullptr) {
+    window_search search{window_class, any_title, title, ready, nullptr, false};
     EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
+    if (seen) *seen = *seen || search.seen;
     return search.found;
 }
 
@@ -79,14 +89,10 @@ bool answering(HWND window) {
     return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer) != 0;
 }
 
-const int file_name_box = 0x47c;      // cmb13, in the Explorer-style dialog
-const int old_file_name_box = 0x480;  // edt1, in the old-style dialog
-const int shell_view = 0x461;  // lst2, the Explorer-style dialog's view of the folder
-
 bool file_dialog_ready(HWND dialog) {
-    if (GetDlgItem(dialog, old_file_name_box)) return answering(dialog);
-    HWND view = GetDlgItem(dialog, shell_view);
-    return GetDlgItem(dialog, file_name_box) != nullptr && view != nullptr &&
+    if (GetDlgItem(dialog, edt1)) return answering(dialog);
+    HWND view = GetDlgItem(dialog, lst2);  // the Explorer-style dialog's view of the folder
+    return GetDlgItem(dialog, cmb13) != nullptr && view != nullptr &&
            FindWindowExA(view, nullptr, WC_LISTVIEWA, nullptr) != nullptr && answering(dialog);
 }
 
@@ -98,14 +104,10 @@ bool folder_browser_ready(HWND browser) {
            root != 0;
 }
 
-const int red_box = 706;  // COLOR_RED, the colour chooser's red edit box
-
-bool color_dialog_ready(HWND dialog) { return GetDlgItem(dialog, red_box) != nullptr && answering(dialog); }
-
-const int picker_name_box = 1152;  // the folder picker's edit box
+bool color_dialog_ready(HWND dialog) { return GetDlgItem(dialog, COLOR_RED) != nullptr && answering(dialog); }
 
 bool folder_picker_ready(HWND dialog) {
-    HWND box = GetDlgItem(dialog, picker_name_box);
+    HWND box = GetDlgItem(dialog, picker_path_box);
     char name[16] = "";
     if (box) GetClassNameA(box, name, sizeof name);
     return strcmp(name, "Edit") == 0 && answering(dialog);
@@ -118,13 +120,16 @@ bool any_dialog_ready(HWND dialog) {
 
 // A visible dialog titled title (any when null), once ready as ready has it,
 // all within timeout_ms; null when it did not come or did not get ready.
-HWND wait_for_ready(const char* what, const char* title, int timeout_ms, bool (*ready)(HWND)) {
-    const char* named = title ? title : "(any)";
-    check::activity waiting("waiting up to %d ms for a ready %s titled \"%s\"", timeout_ms, what, named);
-    deadline limit(timeout_ms);
-    HWND dialog = wait_for_window("#32770", title, timeout_ms);
-    if (dialog != nullptr && wait_until(limit, [&] { return ready(dialog); })) return dialog;
-    note_missed(dialog ? "ready dialog" : what, wide_title(named), timeout_ms);
+HWND wait_for_ready(const char* what, const wchar_t* title, int timeout_ms, bool (*ready)(HWND)) {
+    const std::wstring named = title ? title : L"(any)";
+    check::activity waiting("waiting up to %d ms for a ready %s titled \"%s\"", timeout_ms, what,
+                            check::utf8(named).c_str());
+    HWND dialog = nullptr;
+    bool seen = false;
+    if (wait_until(deadline(timeout_ms),
+                   [&] { return (dialog = find_window("#32770", title == nullptr, named, ready, &seen)) != nullptr; }))
+        return dialog;
+    note_missed(seen ? "ready dialog" : what, named, timeout_ms);
     return nullptr;
 }
 
@@ -163,20 +168,15 @@ bool wait_until_answering(HWND window, int timeout_ms) {
     return wait_until(deadline(timeout_ms), [&] { return answering(window); });
 }
 
-HWND wait_for_file_dialog(const char* title, int timeout_ms) {
-    return wait_for_ready("file dialog", title, timeout_ms, file_dialog_ready);
-}
-
-HWND wait_for_folder_browser(int timeout_ms) {
-    return wait_for_ready("folder browser", nullptr, timeout_ms, folder_browser_ready);
-}
-
-HWND wait_for_color_dialog(int timeout_ms) {
-    return wait_for_ready("colour chooser", nullptr, timeout_ms, color_dialog_ready);
-}
-
-HWND wait_for_folder_picker(int timeout_ms) {
-    return wait_for_ready("folder picker", nullptr, timeout_ms, folder_picker_ready);
+HWND wait_for_dialog(dialog_kind kind, const wchar_t* title, int timeout_ms) {
+    switch (kind) {
+        case dialog_kind::file:
+        case dialog_kind::old_style_file: return wait_for_ready("file dialog", title, timeout_ms, file_dialog_ready);
+        case dialog_kind::picker: return wait_for_ready("folder picker", title, timeout_ms, folder_picker_ready);
+        case dialog_kind::browser: return wait_for_ready("folder browser", title, timeout_ms, folder_browser_ready);
+        case dialog_kind::color: return wait_for_ready("colour chooser", title, timeout_ms, color_dialog_ready);
+    }
+    return nullptr;
 }
 
 HWND wait_for_any_dialog(int timeout_ms) { return wait_for_ready("dialog", nullptr, timeout_ms, any_dialog_ready); }
@@ -185,11 +185,11 @@ message_box_seen read_and_answer_message_box(HWND box) {
     message_box_seen seen{};
     seen.found = true;
     wait_until_answering(box, 10000);
-    GetDlgItemTextA(box, 0xFFFF, seen.text, sizeof seen.text);
-    GetDlgItemTextW(box, 0xFFFF, seen.wide_text, 1024);
+    GetDlgItemTextA(box, message_box_text, seen.text, sizeof seen.text);
+    GetDlgItemTextW(box, message_box_text, seen.wide_text, 1024);
     GetWindowTextW(box, seen.title, 256);
     seen.owner = GetWindow(box, GW_OWNER);
-    HWND icon = GetDlgItem(box, 1088);
+    HWND icon = GetDlgItem(box, stc1);
     seen.error_icon = icon != nullptr &&
                       reinterpret_cast<HICON>(SendMessageA(icon, STM_GETICON, 0, 0)) ==
                           LoadIconA(nullptr, IDI_ERROR);
@@ -253,12 +253,12 @@ DWORD WINAPI person_beside::start(LPVOID parameter) {
     return 0;
 }
 
-bool person_beside::no_box_until_return(const char* caption, message_box_seen* seen) {
-    check::activity watching("watching for a box titled \"%s\" until the call returns, up to %d ms", caption,
-                             call_limit_ms_);
+bool person_beside::no_box_until_return(const wchar_t* caption, message_box_seen* seen) {
+    check::activity watching("watching for a box titled \"%s\" until the call returns, up to %d ms",
+                             check::utf8(caption).c_str(), call_limit_ms_);
     deadline limit(call_limit_ms_);
     while (!call_returned()) {
-        if (HWND box = find_window("#32770", caption)) {
+        if (HWND box = find_window("#32770", false, caption)) {
             message_box_seen box_seen = read_and_answer_message_box(box);
             if (seen) *seen = box_seen;
             return false;

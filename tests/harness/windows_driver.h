@@ -35,21 +35,24 @@ HWND wait_for_window(const char* window_class, const char* title, int timeout_ms
 // dialog's own message loop: its initialisation is over.
 bool wait_until_answering(HWND window, int timeout_ms);
 
-// The file-open dialog (either style) visible, answering, with its name box
-// and, Explorer-style, its view of the folder.
-HWND wait_for_file_dialog(const char* title, int timeout_ms);
+// The dialogs of the library, each as a person sees it.
+enum class dialog_kind {
+    file,            // the Explorer-style open or save dialog
+    old_style_file,  // the open dialog for a multi-selection without OFN_EXPLORER
+    picker,          // the folder picker, the common item dialog
+    browser,         // the folder browser
+    color,           // the colour chooser
+};
 
-// The folder browser visible, answering, and its tree filled.
-HWND wait_for_folder_browser(int timeout_ms);
+// A dialog of the kind titled title (any title when null) visible, answering
+// and ready as a person needs it, waited for up to timeout_ms; null if none
+// came: a file dialog with its name box (cmb13, or edt1 in the old style)
+// and, Explorer-style, its view of the folder filled; the browser with its
+// tree filled; the picker with its path box; the colour chooser with its
+// red box.
+HWND wait_for_dialog(dialog_kind kind, const wchar_t* title, int timeout_ms);
 
-// The colour chooser, once it answers messages.
-HWND wait_for_color_dialog(int timeout_ms);
-
-// The folder picker of the common item dialog, its path box (1152) in place
-// and answering.
-HWND wait_for_folder_picker(int timeout_ms);
-
-// Any of these, ready as the waits above have it.
+// Any of these, ready as wait_for_dialog has it.
 HWND wait_for_any_dialog(int timeout_ms);
 
 struct message_box_seen {
@@ -98,7 +101,7 @@ public:
     // Waits until the call has returned; a message box titled caption that
     // shows before then is read into seen (when given), answered, and makes
     // it false. This is how a person knows that no box came.
-    bool no_box_until_return(const char* caption, message_box_seen* seen = nullptr);
+    bool no_box_until_return(const wchar_t* caption, message_box_seen* seen = nullptr);
     // After the call: waits for the person; true when it did all it meant to
     // and nothing had to be closed for it.
     bool finish();

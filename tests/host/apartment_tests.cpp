@@ -14,8 +14,8 @@
 #include <string>
 
 #include "check.h"
+#include "dialog_person.h"
 #include "library.h"
-#include "windows_driver.h"
 
 namespace {
 
@@ -73,20 +73,13 @@ TEST_CASE("apartments: favorites_path and browse_folder answer, and COM stays as
     CHECK_EQ(dozova().favorites_path(test_owner_window(), caption, favorites), 1);
     CHECK_EQ(std::string(favorites), shell_folder(CSIDL_FAVORITES));
 
-    char path[MAX_PATH] = "";
-    bool no_box = false;
-    person_beside person([&](person_beside& self) {
-        HWND browser = wait_for_folder_browser(15000);
-        if (!browser) return false;
-        press_button(browser, IDOK);
-        no_box = self.no_box_until_return(caption);
-        return true;
-    });
-    int result = dozova().browse_folder(test_owner_window(), caption, path);
-    CHECK(person.finish());
-    CHECK_EQ(result, 1);
-    CHECK_EQ(std::string(path), shell_folder(CSIDL_DESKTOPDIRECTORY));
-    CHECK(no_box);
+    host_buffer path(width::ansi, MAX_PATH, L'\0');
+    dialog_visit visit;
+    dialog_call call;
+    call.which = dialog_export::browser;
+    call.caption = L"Apartment";
+    CHECK_EQ(call_with_person(visit, call, path), 1);
+    CHECK_EQ(std::string(path.ansi()), shell_folder(CSIDL_DESKTOPDIRECTORY));
 
     CHECK(com_as_entered(a));
 }

@@ -10,7 +10,7 @@ int main(void) {
     char path[] = "C:\\windows\\";
     int failures = 0;
     dozova_version(version, (int)sizeof version);
-    if (strcmp(version, "1.05") != 0) ++failures;
+    if (strcmp(version, DOZOVA_VERSION_TEXT) != 0) ++failures;
     if (!is_a_directory(path) || strcmp(path, "C:\\windows\\") != 0) ++failures;
     if (is_a_file("C:\\windows")) ++failures;
     if (!is_uppercase('Q') || is_lowercase('Q') || !is_mixed_case('q', 'Q')) ++failures;

@@ -7,9 +7,9 @@
 int main() {
     char version[8];
     int failures = 0;
-    if (dozova_version(nullptr, 0) != 5) ++failures;
+    if (dozova_version(nullptr, 0) != static_cast<int>(sizeof DOZOVA_VERSION_TEXT)) ++failures;
     dozova_version(version, sizeof version);
-    if (strcmp(version, "1.05") != 0) ++failures;
+    if (strcmp(version, DOZOVA_VERSION_TEXT) != 0) ++failures;
     if (!is_a_file("C:\\windows\\win.ini")) ++failures;
     if (!is_a_file_w(L"\\\\?\\C:\\windows\\win.ini")) ++failures;
     printf("%d passed, %d failed\n", failures ? 0 : 1, failures ? 1 : 0);

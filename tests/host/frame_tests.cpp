@@ -148,7 +148,7 @@ TEST_CASE("exports: each answers through a pointer of the type dozova.h declares
     const library& d = dozova();
     char buffer[MAX_PATH];
     CHECK_EQ(d.dozova_version(buffer, 8), 8);
-    CHECK_EQ(static_cast<const char*>(buffer), "1.05");
+    CHECK_EQ(static_cast<const char*>(buffer), DOZOVA_VERSION_TEXT);
     CHECK_EQ(d.is_uppercase('Q'), 1);
     CHECK_EQ(d.is_lowercase('q'), 1);
     CHECK_EQ(d.is_mixed_case('q', 'Q'), 1);
@@ -410,7 +410,7 @@ TEST_CASE("pe: ASLR, DEP, and on x86 no exception handlers of the library's own"
             reinterpret_cast<dozova_version_fn>(reinterpret_cast<void*>(GetProcAddress(moved, "dozova_version")));
         char text[8] = "";
         if (CHECK(version != nullptr)) CHECK_EQ(version(text, sizeof text), 8);
-        CHECK_EQ(static_cast<const char*>(text), "1.05");
+        CHECK_EQ(static_cast<const char*>(text), DOZOVA_VERSION_TEXT);
         FreeLibrary(moved);
     }
     DeleteFileA(copy);
@@ -496,9 +496,9 @@ TEST_CASE("dozova_version: bytes written for each size, nothing past the buffer"
         {2, 2, "1\0"},
         {3, 3, "1.\0"},
         {4, 4, "1.0\0"},
-        {5, 5, "1.05\0"},
-        {6, 6, "1.05\0\0"},
-        {8, 8, "1.05\0\0\0\0"},
+        {5, 5, DOZOVA_VERSION_TEXT "\0"},
+        {6, 6, DOZOVA_VERSION_TEXT "\0\0"},
+        {8, 8, DOZOVA_VERSION_TEXT "\0\0\0\0"},
     };
     for (const row& r : rows) {
         ROW("size %d", r.size);

@@ -1,4 +1,7 @@
-// The queries for real under Wine: the prefix's file system and locale.
+// The queries for real under Wine, in both widths: the prefix's file system
+// and locale. "queries:" cases share the suite's prefix; the "queries own
+// separator:" case sets the user's decimal separator and runs in a prefix
+// of its own.
 #include <windows.h>
 
 #include <stdlib.h>
@@ -7,6 +10,8 @@
 #include <vector>
 
 #include "check.h"
+#include "fixtures.h"
+#include "host_buffer.h"
 #include "library.h"
 
 namespace {
@@ -34,7 +39,7 @@ probe_answer probe(const std::string& path) {
 
 }  // namespace
 
-TEST_CASE("probes: the prefix's real file system, in both widths") {
+TEST_CASE("queries: probes of the prefix's real file system, in both widths") {
     CreateDirectoryA("C:\\Probe", nullptr);
     CreateDirectoryA("C:\\Probe\\dir", nullptr);
     make_file("C:\\Probe\\file.txt");
@@ -91,12 +96,59 @@ TEST_CASE("probes: the prefix's real file system, in both widths") {
     }
 }
 
-TEST_CASE("probes: a null path is neither") {
-    CHECK_EQ(dozova().is_a_directory(nullptr), 0);
-    CHECK_EQ(dozova().is_a_file(nullptr), 0);
+TEST_CASE("queries: probes of names outside the code page, of paths past 260 units and of the \\\\?\\ form") {
+    const std::wstring katakana_folder = L"C:\\\u30D5\u30A9\u30EB\u30C0";
+    make_files(katakana_folder, {L"\u65E5\u672C\u8A9E.txt"});
+    // C:\LongPaths, five folders of 50 units, then a file: 313 units.
+    std::wstring folder = L"C:\\LongPaths";
+    for (int i = 0; i < 5; ++i) folder += L"\\" + std::wstring(50, static_cast<wchar_t>(L'a' + i));
+    make_folders(folder);
+    const std::wstring file = folder + L"\\" + std::wstring(40, L'f') + L".txt";
+    CloseHandle(CreateFileW((L"\\\\?\\" + file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    REQUIRE(file.size() >= 300);
+    const std::wstring missing = folder + L"\\" + std::wstring(40, L'm') + L".txt";
+    struct row {
+        std::wstring path;
+        int directory, regular_file;
+    };
+    const row rows[] = {
+        {katakana_folder + L"\\\u65E5\u672C\u8A9E.txt", 0, 1},
+        {katakana_folder, 1, 0},
+        {katakana_folder + L"\\", 1, 0},
+        {katakana_folder + L"/", 1, 0},
+        {file, 0, 1},
+        {L"\\\\?\\" + file, 0, 1},
+        {folder, 1, 0},
+        {folder + L"\\", 1, 0},
+        {folder + L"/", 1, 0},
+        {L"\\\\?\\" + folder, 1, 0},
+        {L"\\\\?\\" + folder + L"\\", 1, 0},
+        {missing, 0, 0},
+        {L"\\\\?\\" + missing, 0, 0},
+        {L"\\\\?\\C:\\", 1, 0},
+        {L"\\\\?\\C:", 0, 0},
+        {L"\\\\?\\C:\\*", 0, 0},
+        {folder + L"\\*", 0, 0},
+        {L"C:\\", 1, 0},
+    };
+    for (const row& r : rows) {
+        ROW("%s (%u units)", check::utf8(r.path.substr(0, 40)).c_str(), static_cast<unsigned>(r.path.size()));
+        // The probes take const text and leave it as it was.
+        const std::wstring before = r.path;
+        CHECK_EQ(dozova().is_a_directory_w(r.path.c_str()), r.directory);
+        CHECK_EQ(dozova().is_a_file_w(r.path.c_str()), r.regular_file);
+        CHECK_EQ(r.path, before);
+    }
 }
 
-TEST_CASE("character tests: the 52 letters only, over -1..256 and the extremes") {
+TEST_CASE("queries: a null path is neither, in both widths") {
+    CHECK_EQ(dozova().is_a_directory(nullptr), 0);
+    CHECK_EQ(dozova().is_a_file(nullptr), 0);
+    CHECK_EQ(dozova().is_a_directory_w(nullptr), 0);
+    CHECK_EQ(dozova().is_a_file_w(nullptr), 0);
+}
+
+TEST_CASE("queries: character tests, the 52 letters only, over -1..256 and the extremes") {
     std::vector<int> codes;
     for (int c = -1; c <= 256; ++c) codes.push_back(c);
     for (int c : {INT_MIN, INT_MIN + 1, -256, -191, 0x141, 0x161, 0x10041, INT_MAX}) codes.push_back(c);
@@ -118,29 +170,48 @@ TEST_CASE("character tests: the 52 letters only, over -1..256 and the extremes")
     }
 }
 
-TEST_CASE("decimal_pt: the user's separator, the zero-size call, too small a buffer, a null buffer") {
+TEST_CASE("queries: decimal_pt and decimal_pt_w: the user's separator, the zero-size call, too small a buffer, a null buffer") {
     const char* expected_text = getenv("DOZOVA_EXPECT_DECIMAL");
-    std::string expected = expected_text ? expected_text : ".";
-    char buffer[8];
-    memset(buffer, 'G', sizeof buffer);
-    int result = dozova().decimal_pt(buffer, sizeof buffer);
-    CHECK_EQ(result, static_cast<int>(expected.size() + 1));
-    CHECK_EQ(static_cast<const char*>(buffer), expected.c_str());
-    for (size_t i = expected.size() + 1; i < sizeof buffer; ++i) CHECK_EQ(buffer[i], 'G');
+    const std::string narrow = expected_text ? expected_text : ".";
+    const std::wstring expected(narrow.begin(), narrow.end());
+    const int needed = static_cast<int>(expected.size() + 1);
+    for (width w : {width::ansi, width::wide}) {
+        ROW("%s", name_of(w));
+        auto decimal_pt = [&](host_buffer* buffer, int size) {
+            if (w == width::ansi) return dozova().decimal_pt(buffer ? buffer->ansi() : nullptr, size);
+            return dozova().decimal_pt_w(buffer ? buffer->wide() : nullptr, size);
+        };
+        host_buffer buffer(w, 8, L'G');
+        CHECK_EQ(decimal_pt(&buffer, 8), needed);
+        CHECK_EQ(buffer.text(), expected);
+        CHECK_EQ(buffer.units(expected.size() + 1), std::wstring(8 - expected.size() - 1, L'G'));
 
-    memset(buffer, 'G', sizeof buffer);
-    CHECK_EQ(dozova().decimal_pt(buffer, 0), static_cast<int>(expected.size() + 1));
-    CHECK_EQ(buffer[0], '\0');
-    CHECK_EQ(buffer[1], 'G');
+        host_buffer zero(w, 8, L'G');
+        CHECK_EQ(decimal_pt(&zero, 0), needed);
+        CHECK_EQ(zero.units(0, 2), std::wstring(L"\0G", 2));
 
-    // Too small for the separator and its terminator: Wine writes the
-    // separator alone and fails; the caller gets an empty text.
-    memset(buffer, 'G', sizeof buffer);
-    CHECK_EQ(dozova().decimal_pt(buffer, 1), 0);
-    CHECK_EQ(buffer[0], '\0');
-    CHECK_EQ(buffer[1], 'G');
+        // Too small for the separator and its terminator: Wine writes the
+        // separator alone and fails; the caller gets an empty text.
+        host_buffer one(w, 8, L'G');
+        CHECK_EQ(decimal_pt(&one, 1), 0);
+        CHECK_EQ(one.units(0, 2), std::wstring(L"\0G", 2));
 
-    CHECK_EQ(dozova().decimal_pt(nullptr, 8), 0);
+        CHECK_EQ(decimal_pt(nullptr, 8), 0);
+    }
+}
+
+TEST_CASE("queries own separator: decimal_pt_w gives the user's own separator U+066B, outside the code page") {
+    REQUIRE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"\u066B"));
+    wchar_t buffer[8];
+    wmemset(buffer, L'G', 8);
+    CHECK_EQ(dozova().decimal_pt_w(buffer, 8), 2);
+    CHECK_EQ(std::wstring(buffer, 3), std::wstring(L"\u066B\0G", 3));
+    CHECK_EQ(dozova().decimal_pt_w(buffer, 0), 2);
+    wmemset(buffer, L'G', 8);
+    CHECK_EQ(dozova().decimal_pt_w(buffer, 1), 0);
+    CHECK_EQ(buffer[0], L'\0');
+    CHECK_EQ(buffer[1], L'G');
+    CHECK_EQ(dozova().decimal_pt_w(nullptr, 8), 0);
 }
 
 int main(int argc, char** argv) { return check::run_all(argc, argv, 120, prepare_host); }

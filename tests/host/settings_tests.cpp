@@ -1,4 +1,5 @@
-// The settings store for real under Wine: the prefix's registry.
+// The settings store for real under Wine, in both widths: the prefix's
+// registry.
 #include <windows.h>
 
 #include <float.h>
@@ -10,11 +11,13 @@
 #include <string>
 
 #include "check.h"
+#include "host_buffer.h"
 #include "library.h"
 
 namespace {
 
-const char settings_key[] = "SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings";
+const char settings_key[] = DOZOVA_SETTINGS_KEY;
+const wchar_t wide_settings_key[] = L"" DOZOVA_SETTINGS_KEY;
 
 void delete_settings_key() {
     RegDeleteKeyA(HKEY_CURRENT_USER, settings_key);
@@ -155,18 +158,69 @@ TEST_CASE("settings: the type is not examined: any 8 bytes the read gives are a 
     }
 }
 
-TEST_CASE("settings: a value name past the registry's limit leaves every value alone") {
-    CHECK_EQ(dozova().put_kiv_settings_double(nullptr, 4.5), -1);
-    const std::string longest(16383, 'n');
-    CHECK_EQ(dozova().put_kiv_settings_double(longest.c_str(), 1.25), -1);
-    CHECK_EQ(dozova().get_kiv_settings_double(longest.c_str(), 9.5), 1.25);
+TEST_CASE("settings: a name outside the code page is its own value, its best-fit neighbour another") {
+    const std::wstring macron_name = L"\u0100lpha";
+    CHECK_EQ(dozova().put_kiv_settings_double_w(macron_name.c_str(), 1.5), -1);
+    CHECK_EQ(dozova().put_kiv_settings_double("Alpha", 2.5), -1);
+    CHECK_EQ(dozova().get_kiv_settings_double_w(macron_name.c_str(), 0.0), 1.5);
+    CHECK_EQ(dozova().get_kiv_settings_double("Alpha", 0.0), 2.5);
+    // A name the code page has is the same value through both.
+    CHECK_EQ(dozova().get_kiv_settings_double_w(L"Alpha", 0.0), 2.5);
+    CHECK_EQ(dozova().put_kiv_settings_double_w(L"\u0101", 3.5), -1);
+    CHECK_EQ(dozova().put_kiv_settings_double_w(L"\u0102", 4.5), -1);
+    CHECK_EQ(dozova().get_kiv_settings_double_w(L"\u0101", 0.0), 3.5);
+    CHECK_EQ(dozova().get_kiv_settings_double_w(L"\u0102", 0.0), 4.5);
+
+    HKEY key;
+    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, wide_settings_key, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) ==
+            ERROR_SUCCESS);
+    double stored = 0;
+    DWORD type = 0, size = sizeof stored;
+    CHECK_EQ(RegQueryValueExW(key, macron_name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size),
+             ERROR_SUCCESS);
+    CHECK_EQ(type, static_cast<DWORD>(REG_BINARY));
+    CHECK_EQ(size, 8u);
+    CHECK_EQ(stored, 1.5);
+    for (const wchar_t* name : {macron_name.c_str(), L"Alpha", L"\u0101", L"\u0102"}) RegDeleteValueW(key, name);
+    RegCloseKey(key);
+}
+
+TEST_CASE("settings: a value name past the registry's limit leaves every value alone, in both widths") {
     // Wine wraps a name of 65,536 characters round to the unnamed value.
-    for (size_t length : {16384u, 32767u, 65536u, 65537u}) {
-        ROW("%u-character name", static_cast<unsigned>(length));
-        const std::string name(length, 'n');
-        CHECK_EQ(dozova().put_kiv_settings_double(name.c_str(), -8.0), 0);
-        CHECK_EQ(dozova().get_kiv_settings_double(name.c_str(), 9.5), 9.5);
-        CHECK_EQ(dozova().get_kiv_settings_double(nullptr, 0.0), 4.5);
+    for (width w : {width::ansi, width::wide}) {
+        ROW("%s", name_of(w));
+        // The name of length characters, in a letter of the code page in A and one outside it in W.
+        auto name = [&](size_t length) { return std::wstring(length, w == width::ansi ? L'n' : L'\u0100'); };
+        auto put = [&](const std::wstring& value_name, double value) {
+            return w == width::ansi
+                       ? dozova().put_kiv_settings_double(code_page_text(value_name.c_str()).c_str(), value)
+                       : dozova().put_kiv_settings_double_w(value_name.c_str(), value);
+        };
+        auto get = [&](const std::wstring& value_name, double default_value) {
+            return w == width::ansi
+                       ? dozova().get_kiv_settings_double(code_page_text(value_name.c_str()).c_str(), default_value)
+                       : dozova().get_kiv_settings_double_w(value_name.c_str(), default_value);
+        };
+        // The unnamed value, by a null name and by an empty one.
+        CHECK_EQ(w == width::ansi ? dozova().put_kiv_settings_double(nullptr, 4.5)
+                                  : dozova().put_kiv_settings_double_w(L"", 4.5),
+                 -1);
+        const std::wstring longest = name(DOZOVA_SETTINGS_NAME_MAX);
+        CHECK_EQ(put(longest, 1.25), -1);
+        CHECK_EQ(get(longest, 9.5), 1.25);
+        for (size_t length : {size_t{DOZOVA_SETTINGS_NAME_MAX} + 1, size_t{32767}, size_t{65536}, size_t{65537}}) {
+            ROW("a name of %u", static_cast<unsigned>(length));
+            const std::wstring too_long = name(length);
+            CHECK_EQ(put(too_long, -8.0), 0);
+            CHECK_EQ(get(too_long, 9.5), 9.5);
+            CHECK_EQ(w == width::ansi ? dozova().get_kiv_settings_double(nullptr, 0.0)
+                                      : dozova().get_kiv_settings_double_w(nullptr, 0.0),
+                     4.5);
+        }
+        HKEY key;
+        REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, wide_settings_key, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS);
+        RegDeleteValueW(key, longest.c_str());
+        RegCloseKey(key);
     }
 }
 
@@ -185,17 +239,18 @@ TEST_CASE("settings: in a double-byte code page the limit counts characters, not
         return name;
     };
     CHECK_EQ(dozova().put_kiv_settings_double(nullptr, 4.5), -1);
+    const size_t max = DOZOVA_SETTINGS_NAME_MAX;
     struct row {
         std::string name;
         size_t characters;
         bool fits;
     };
     const row rows[] = {
-        {repeated(16383), 16383, true},            // 32,766 bytes
-        {repeated(16382) + "n", 16383, true},      // 32,765 bytes
-        {repeated(8192), 8192, true},              // 16,384 bytes
-        {repeated(16384), 16384, false},
-        {repeated(16383) + "n", 16384, false},
+        {repeated(max), max, true},            // 32,766 bytes
+        {repeated(max - 1) + "n", max, true},  // 32,765 bytes
+        {repeated(8192), 8192, true},          // 16,384 bytes
+        {repeated(max + 1), max + 1, false},
+        {repeated(max) + "n", max + 1, false},
     };
     for (const row& r : rows) {
         ROW("%u characters in %u bytes", static_cast<unsigned>(r.characters), static_cast<unsigned>(r.name.size()));
@@ -207,8 +262,7 @@ TEST_CASE("settings: in a double-byte code page the limit counts characters, not
         std::wstring wide(r.characters, L'\x3042');
         if (r.name.back() == 'n') wide.back() = L'n';
         HKEY key;
-        REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\VB and VBA Program Settings\\kiv\\Settings", 0,
-                              KEY_QUERY_VALUE, &key) == ERROR_SUCCESS);
+        REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, wide_settings_key, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS);
         double stored = 0;
         DWORD size = sizeof stored;
         CHECK_EQ(RegQueryValueExW(key, wide.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size),

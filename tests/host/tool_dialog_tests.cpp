@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "check.h"
+#include "dialog_person.h"
 #include "library.h"
 #include "pe_file.h"
-#include "windows_driver.h"
 
 namespace {
 
@@ -24,9 +24,6 @@ const wchar_t* const tool_title = L"dozova-host64";
 const char* const tool_file = "dozova-host.exe";
 const wchar_t* const tool_title = L"dozova-host";
 #endif
-const int file_name_box = 0x47c;  // cmb13
-const int picker_path_box = 1152;
-
 struct tool_run {
     bool started = false;
     bool person_done = false;  // the person did all it meant to
@@ -92,25 +89,25 @@ void make_files() {
     CloseHandle(CreateFileW(L"C:\\tool-dialogs\\notes.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
 }
 
-// What the person does in the dialog, and the error box it then expects.
-struct visit {
-    const wchar_t* dialog_title;  // the file dialog's; null for the picker
-    const wchar_t* typed;         // null: cancel
-    const wchar_t* box_title;     // the error box it answers; null when none comes
+// What the person does in the dialog: in the file dialog titled dialog_title,
+// or in the picker when that is null, typed and OK, or Cancel when typed is
+// null; and the error box titled box_title it then expects, if any.
+struct tool_visit {
+    const wchar_t* dialog_title;
+    const wchar_t* typed;
+    const wchar_t* box_title;
 };
 
-bool visit_dialog(const visit& v) {
-    char title[64] = "";
-    if (v.dialog_title) WideCharToMultiByte(CP_ACP, 0, v.dialog_title, -1, title, sizeof title, nullptr, nullptr);
-    HWND dialog = v.dialog_title ? wait_for_file_dialog(title, 20000) : wait_for_folder_picker(20000);
-    if (!dialog) return false;
-    if (!v.typed) {
-        press_button(dialog, IDCANCEL);
-        return true;
-    }
-    SetDlgItemTextW(dialog, v.dialog_title ? file_name_box : picker_path_box, v.typed);
-    press_button(dialog, IDOK);
-    return !v.box_title || answer_message_box(v.box_title, 15000).found;
+bool visit_tool_dialog(const tool_visit& v) {
+    dialog_visit visit;
+    visit.kind = v.dialog_title ? dialog_kind::file : dialog_kind::picker;
+    visit.title = v.dialog_title;
+    // The tool starts and loads the library first.
+    visit.wait_ms = 20000;
+    visit.typed = v.typed ? v.typed : L"";
+    visit.cancel = v.typed == nullptr;
+    visit.expect_box = v.box_title != nullptr;
+    return visit_dialog(visit, v.box_title, nullptr);
 }
 
 }  // namespace
@@ -119,7 +116,7 @@ TEST_CASE("dozova-host: a dialog's failure is reported as one, a cancel as a can
     make_files();
     struct row {
         const wchar_t* arguments;
-        visit person;
+        tool_visit person;
         DWORD status;
         const char* out;  // the whole output
         const char* err;  // what the error output holds
@@ -143,7 +140,7 @@ TEST_CASE("dozova-host: a dialog's failure is reported as one, a cancel as a can
     };
     for (const row& r : rows) {
         ROW("dozova-host %ls", r.arguments);
-        tool_run run = run_tool(r.arguments, [&] { return visit_dialog(r.person); });
+        tool_run run = run_tool(r.arguments, [&] { return visit_tool_dialog(r.person); });
         REQUIRE(run.started);
         ROW("error output: %s", run.err.c_str());
         CHECK(run.person_done);

@@ -7,6 +7,8 @@
 #include <windows.h>
 #include <string.h>
 
+#include "dialog_controls.h"
+
 typedef struct {
     DWORD thread;
     int (*ready)(HWND);
@@ -38,11 +40,9 @@ static HWND wait_for_dialog(DWORD thread, int (*ready)(HWND), int timeout_ms) {
     return NULL;
 }
 
-/* The file dialog's name box and its view of the folder, filled. */
-enum { file_name_box = 0x47c, folder_view = 0x461 };
-
+/* The file dialog's name box (cmb13) and its view of the folder (lst2), filled. */
 static int file_dialog_ready(HWND dialog) {
-    HWND view = GetDlgItem(dialog, folder_view);
-    return GetDlgItem(dialog, file_name_box) && view && FindWindowExA(view, NULL, "SysListView32", NULL);
+    HWND view = GetDlgItem(dialog, lst2);
+    return GetDlgItem(dialog, cmb13) && view && FindWindowExA(view, NULL, "SysListView32", NULL);
 }
 #endif

@@ -53,15 +53,9 @@ typedef struct {
     int type_shown;
 } visit;
 
-/* The picker's path box, the browser's text above its tree, the colour
-   chooser's red value; <dlgs.h>'s names for the file dialogs' type box and
-   name label. */
-enum { picker_name_box = 1152, browser_instruction = 14146, browser_tree = 14145, color_red = 706,
-       box_text = 0xFFFF, type_box = 0x470, name_label = 0x442 };
-
 static int picker_ready(HWND dialog) {
     char name[16] = "";
-    HWND box = GetDlgItem(dialog, picker_name_box);
+    HWND box = GetDlgItem(dialog, picker_path_box);
     if (box) GetClassNameA(box, name, sizeof name);
     return strcmp(name, "Edit") == 0;
 }
@@ -71,12 +65,12 @@ static int browser_ready(HWND dialog) {
     return tree && SendMessageA(tree, TVM_GETCOUNT, 0, 0) > 0;
 }
 
-static int color_ready(HWND dialog) { return GetDlgItem(dialog, color_red) != NULL; }
+static int color_ready(HWND dialog) { return GetDlgItem(dialog, COLOR_RED) != NULL; }
 
 static int message_box_ready(HWND dialog) {
     char title[64] = "";
     GetWindowTextA(dialog, title, sizeof title);
-    return strcmp(title, caption) == 0 && GetDlgItem(dialog, box_text);
+    return strcmp(title, caption) == 0 && GetDlgItem(dialog, message_box_text);
 }
 
 static DWORD WINAPI person(void* parameter) {
@@ -87,14 +81,14 @@ static DWORD WINAPI person(void* parameter) {
     v->opened = 1;
     GetWindowTextW(dialog, v->title, 256);
     GetDlgItemTextW(dialog, IDOK, v->ok_text, 64);
-    GetDlgItemTextW(dialog, name_label, v->name_label, 64);
+    GetDlgItemTextW(dialog, stc3, v->name_label, 64);
     GetDlgItemTextW(dialog, browser_instruction, v->instruction, 256);
-    v->type_shown = (int)SendDlgItemMessageA(dialog, type_box, CB_GETCURSEL, 0, 0);
+    v->type_shown = (int)SendDlgItemMessageA(dialog, cmb1, CB_GETCURSEL, 0, 0);
     if (v->typed) {
-        SetDlgItemTextA(dialog, file_name_box, v->typed);
+        SetDlgItemTextA(dialog, cmb13, v->typed);
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     } else if (v->typed_folder) {
-        SetDlgItemTextW(dialog, picker_name_box, v->typed_folder);
+        SetDlgItemTextW(dialog, picker_path_box, v->typed_folder);
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     } else {
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
@@ -102,7 +96,7 @@ static DWORD WINAPI person(void* parameter) {
     if (v->answer_box == 1) {
         HWND box = wait_for_dialog(0, message_box_ready, 20000);
         if (!box) return 1;
-        GetDlgItemTextA(box, box_text, v->box_text, sizeof v->box_text);
+        GetDlgItemTextA(box, message_box_text, v->box_text, sizeof v->box_text);
         PostMessageA(box, WM_COMMAND, IDOK, 0);
     }
     return 0;

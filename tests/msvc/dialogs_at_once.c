@@ -64,7 +64,7 @@ int main(void) {
                 int which = round % 2 ? 1 - side : side;
                 char typed[16];
                 sprintf(typed, "side%d", which);
-                SetDlgItemTextA(dialogs[which], file_name_box, typed);
+                SetDlgItemTextA(dialogs[which], cmb13, typed);
                 PostMessageA(dialogs[which], WM_COMMAND, IDOK, 0);
                 ok = WaitForSingleObject(threads[which], 20000) == WAIT_OBJECT_0;
             }
