@@ -21,15 +21,15 @@
 
 namespace {
 
-enum class dialog_kind { open, save };
-const dialog_kind both_kinds[] = {dialog_kind::open, dialog_kind::save};
+enum class file_kind { open, save };
+const file_kind both_kinds[] = {file_kind::open, file_kind::save};
 
 // Runs body(C(), kind) for each width and kind, each in a row.
 template <typename Body>
 void for_each_dialog(Body body) {
     for_both_widths([&](auto unit) {
-        for (dialog_kind kind : both_kinds) {
-            ROW("%s dialog", kind == dialog_kind::open ? "the open" : "the save");
+        for (file_kind kind : both_kinds) {
+            ROW("%s dialog", kind == file_kind::open ? "the open" : "the save");
             body(unit, kind);
         }
     });
@@ -44,7 +44,7 @@ const char* const too_small = "CommDlgExtendedError() returned err code 12291";
 
 // A call of the dialog export of one kind, in the width of its buffer.
 struct dialog_call {
-    dialog_kind kind = dialog_kind::open;
+    file_kind kind = file_kind::open;
     HWND owner = test_owner();
     unsigned int flags = 0;
     const char* filter = "Text files|*.txt|All files|*.*";
@@ -55,7 +55,7 @@ struct dialog_call {
     template <typename C>
     int run(C* buffer, unsigned int size) const {
         text_argument<C> caption(test_caption), filter_text(filter), folder(initial_dir), default_extension(extension);
-        if (kind == dialog_kind::open)
+        if (kind == file_kind::open)
             return exports<C>::commdlg_open(owner, caption, flags, filter_text, favorites, folder, size, buffer,
                                             sort_order);
         return exports<C>::commdlg_save(owner, caption, flags, filter_text, favorites, folder, default_extension, size,
@@ -97,7 +97,7 @@ const std::string chosen_outside_ascii("C:\\Data\\\xE6\x97\xA5.txt\0", 16);
 }  // namespace
 
 TEST_CASE("file dialogs: what reaches the dialog on first use") {
-    for_each_dialog([](auto unit, dialog_kind kind) {
+    for_each_dialog([](auto unit, file_kind kind) {
         using C = decltype(unit);
         fresh_process();
         std::vector<C> buffer = caller_buffer<C>(600, "proposed");
@@ -109,7 +109,7 @@ TEST_CASE("file dialogs: what reaches the dialog on first use") {
         REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 1u));
         const fake::seen_record& seen = fake::dialogs_seen()[0];
         CHECK_EQ(seen.wide, wide<C>);
-        CHECK_EQ(seen.saving, kind == dialog_kind::save);
+        CHECK_EQ(seen.saving, kind == file_kind::save);
         CHECK_EQ(seen.struct_size, short_record_size);
         CHECK_EQ(seen.owner, test_owner());
         CHECK(seen.instance == nullptr);
@@ -117,7 +117,7 @@ TEST_CASE("file dialogs: what reaches the dialog on first use") {
         // Only the A open dialog has a custom filter: a complete pair, never
         // an empty text, at first the first file type's pattern labelled
         // with itself.
-        if (!wide<C> && kind == dialog_kind::open) {
+        if (!wide<C> && kind == file_kind::open) {
             CHECK(seen.custom_filter != nullptr);
             CHECK_EQ(seen.custom_filter_size, 512u);
             CHECK_EQ(seen.custom_filter_bytes, padded_pair("*.txt"));
@@ -131,12 +131,12 @@ TEST_CASE("file dialogs: what reaches the dialog on first use") {
         CHECK_EQ(seen.file == buffer.data(), !wide<C>);
         CHECK_EQ(seen.file_size, wide<C> ? 600 + overrun_margin : 600u);
         // The save dialog proposes the caller's name; the open dialog none.
-        CHECK_EQ(seen.file_text, kind == dialog_kind::save ? "proposed" : "");
+        CHECK_EQ(seen.file_text, kind == file_kind::save ? "proposed" : "");
         CHECK_EQ(seen.initial_dir.c_str(), "C:\\Data");
         CHECK(seen.title_null);
         CHECK_EQ(seen.flags, call.flags);
-        CHECK_EQ(seen.default_extension_null, kind == dialog_kind::open);
-        CHECK_EQ(seen.default_extension, kind == dialog_kind::save ? "txt" : "");
+        CHECK_EQ(seen.default_extension_null, kind == file_kind::open);
+        CHECK_EQ(seen.default_extension, kind == file_kind::save ? "txt" : "");
         CHECK(seen.rest_zero);
         // The cancel empties the buffer and writes nothing else.
         CHECK_EQ(buffer[0], C(0));
@@ -146,7 +146,7 @@ TEST_CASE("file dialogs: what reaches the dialog on first use") {
 }
 
 TEST_CASE("file dialogs: each call gives the dialog its own owner, flags, filter, start folder and buffer") {
-    for_each_dialog([](auto unit, dialog_kind kind) {
+    for_each_dialog([](auto unit, file_kind kind) {
         using C = decltype(unit);
         fresh_process();
         fake::answer_dialogs({picked(std::string("C:\\First\\a.txt\0", 15), 9),
@@ -179,7 +179,7 @@ TEST_CASE("file dialogs: each call gives the dialog its own owner, flags, filter
 }
 
 TEST_CASE("file dialogs: a null filter is the empty list") {
-    for_each_dialog([](auto unit, dialog_kind kind) {
+    for_each_dialog([](auto unit, file_kind kind) {
         using C = decltype(unit);
         fresh_process();
         std::vector<C> buffer = caller_buffer<C>(64);
@@ -193,7 +193,7 @@ TEST_CASE("file dialogs: a null filter is the empty list") {
 }
 
 TEST_CASE("file dialogs: the filter index the dialog stored reaches the next call of its kind, and only that") {
-    for_each_dialog([](auto unit, dialog_kind kind) {
+    for_each_dialog([](auto unit, file_kind kind) {
         using C = decltype(unit);
         fresh_process();
         fake::answer_dialogs({picked(chosen_path, 8, 3)});
@@ -201,12 +201,12 @@ TEST_CASE("file dialogs: the filter index the dialog stored reaches the next cal
         dialog_call call;
         call.kind = kind;
         dialog_call other = call;
-        other.kind = kind == dialog_kind::open ? dialog_kind::save : dialog_kind::open;
+        other.kind = kind == file_kind::open ? file_kind::save : file_kind::open;
         REQUIRE(call.run(buffer.data(), 100) == 1);
         other.run(buffer.data(), 100);
         call.run(buffer.data(), 100);
         REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 3u));
-        CHECK_EQ(fake::dialogs_seen()[1].saving, other.kind == dialog_kind::save);
+        CHECK_EQ(fake::dialogs_seen()[1].saving, other.kind == file_kind::save);
         CHECK_EQ(fake::dialogs_seen()[1].filter_index, 0u);
         CHECK_EQ(fake::dialogs_seen()[2].filter_index, 3u);
         CHECK(only_kept_state_held());
@@ -276,7 +276,7 @@ TEST_CASE("commdlg_open: the custom filter buffer the heap refused is made by th
 }
 
 TEST_CASE("file dialogs: a call while another of its kind is open has a record of its own") {
-    for_each_dialog([](auto unit, dialog_kind kind) {
+    for_each_dialog([](auto unit, file_kind kind) {
         using C = decltype(unit);
         fresh_process();
         std::vector<C> outer = caller_buffer<C>(64), inner = caller_buffer<C>(64);
@@ -309,7 +309,7 @@ TEST_CASE("file dialogs: a call while another of its kind is open has a record o
 }
 
 TEST_CASE("file dialogs: the start folder: Favorites wins, then the caller's, then the current one") {
-    for_each_dialog([](auto unit, dialog_kind kind) {
+    for_each_dialog([](auto unit, file_kind kind) {
         using C = decltype(unit);
         const std::string current = current_directory(C());
         struct row {
@@ -344,7 +344,7 @@ TEST_CASE("file dialogs: the start folder: Favorites wins, then the caller's, th
 TEST_CASE("file dialogs: an unreadable or too long current directory gives the dialog none") {
     // GetCurrentDirectory gives the size it needs when the directory does not
     // fit in the 260 units; 260 itself would leave no room for the NUL.
-    for_each_dialog([](auto unit, dialog_kind kind) {
+    for_each_dialog([](auto unit, file_kind kind) {
         using C = decltype(unit);
         for (DWORD result : {0u, 260u, 300u}) {
             ROW("GetCurrentDirectory gives %lu", result);
@@ -378,7 +378,7 @@ TEST_CASE("file dialogs: a cancel gives 0, an empty buffer and no box; the dialo
         {"too small a buffer", FNERR_BUFFERTOOSMALL, too_small},
         {"an invalid name", FNERR_INVALIDFILENAME, "CommDlgExtendedError() returned err code 12290"},
     };
-    for_each_dialog([&](auto unit, dialog_kind kind) {
+    for_each_dialog([&](auto unit, file_kind kind) {
         using C = decltype(unit);
         for (const row& r : rows) {
             ROW("%s", r.name);
@@ -429,9 +429,9 @@ TEST_CASE("file dialogs: what fits comes back, a multi-selection sorted as asked
             {"the old-style list", false, OFN_ALLOWMULTISELECT, old_style, 8, 20, 0, old_style},
         };
         for (const row& r : rows) {
-            for (dialog_kind kind : both_kinds) {
-                if (r.open_only && kind != dialog_kind::open) continue;
-                ROW("%s dialog: %s in %u units, sort order %d", kind == dialog_kind::open ? "the open" : "the save",
+            for (file_kind kind : both_kinds) {
+                if (r.open_only && kind != file_kind::open) continue;
+                ROW("%s dialog: %s in %u units, sort order %d", kind == file_kind::open ? "the open" : "the save",
                     r.name, r.size, r.sort_order);
                 fresh_process();
                 fake::answer_dialogs({picked(r.written, r.offset)});
@@ -486,12 +486,12 @@ TEST_CASE("file dialogs: what does not fit is the 12291 box, an empty buffer, no
             {"a path outside ASCII", false, OFN_EXPLORER, chosen_outside_ascii, 8, 4},
         };
         for (const row& r : rows) {
-            for (dialog_kind kind : both_kinds) {
-                if (r.open_only && kind != dialog_kind::open) continue;
+            for (file_kind kind : both_kinds) {
+                if (r.open_only && kind != file_kind::open) continue;
                 for (int sort_order : {0, 1, 2}) {
-                    if (kind == dialog_kind::save && sort_order != 0) continue;
+                    if (kind == file_kind::save && sort_order != 0) continue;
                     ROW("%s dialog: %s in %u units, name offset %u, sort order %d",
-                        kind == dialog_kind::open ? "the open" : "the save", r.name, r.size, r.offset, sort_order);
+                        kind == file_kind::open ? "the open" : "the save", r.name, r.size, r.offset, sort_order);
                     fresh_process();
                     fake::answer_dialogs({picked(r.written, r.offset)});
                     std::vector<C> buffer = caller_buffer<C>(64);
@@ -553,8 +553,8 @@ TEST_CASE("commdlg_open: a choice that is one text comes back as the dialog wrot
 }
 
 TEST_CASE("the W dialogs: a caller's size the heap cannot reach is the out-of-memory box") {
-    for (dialog_kind kind : both_kinds) {
-        ROW("%s", kind == dialog_kind::open ? "commdlg_open_w" : "commdlg_save_w");
+    for (file_kind kind : both_kinds) {
+        ROW("%s", kind == file_kind::open ? "commdlg_open_w" : "commdlg_save_w");
         fresh_process();
         // On x86 the size of the library's own buffer would not fit a size_t;
         // on x86-64 it does, and the heap refuses it.
