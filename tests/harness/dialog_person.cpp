@@ -84,6 +84,40 @@ struct ansi_text {
     const char* get() const { return null ? nullptr : text.c_str(); }
 };
 
+// The _ex companion of a buffer's dialog export, given the call's options.
+int call_ex_export(const library& d, HWND owner, const dialog_call& call, unsigned int size, host_buffer& buffer) {
+    dozova_dialog_options* options = call.options;
+    if (buffer.kind() == width::wide) {
+        switch (call.which) {
+            case dialog_export::open:
+                return d.commdlg_open_ex_w(owner, call.caption, call.flags, call.filter, call.start_in_favorites,
+                                           call.folder, size, buffer.wide(), call.sort_order, options);
+            case dialog_export::save:
+                return d.commdlg_save_ex_w(owner, call.caption, call.flags, call.filter, call.start_in_favorites,
+                                           call.folder, call.default_extension, size, buffer.wide(), options);
+            case dialog_export::picker:
+                return d.pick_folder_ex_w(owner, call.caption, call.folder, buffer.wide(), size, options);
+            case dialog_export::browser: return d.browse_folder_ex_w(owner, call.caption, buffer.wide(), options);
+            case dialog_export::color: break;
+        }
+        return 0;
+    }
+    const ansi_text caption(call.caption), filter(call.filter), folder(call.folder), extension(call.default_extension);
+    switch (call.which) {
+        case dialog_export::open:
+            return d.commdlg_open_ex(owner, caption.get(), call.flags, filter.get(), call.start_in_favorites,
+                                     folder.get(), size, buffer.ansi(), call.sort_order, options);
+        case dialog_export::save:
+            return d.commdlg_save_ex(owner, caption.get(), call.flags, filter.get(), call.start_in_favorites,
+                                     folder.get(), extension.get(), size, buffer.ansi(), options);
+        case dialog_export::picker:
+            return d.pick_folder_ex(owner, caption.get(), folder.get(), buffer.ansi(), size, options);
+        case dialog_export::browser: return d.browse_folder_ex(owner, caption.get(), buffer.ansi(), options);
+        case dialog_export::color: break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool visit_dialog(dialog_visit& visit, const wchar_t* caption, person_beside* beside) {
@@ -189,8 +223,14 @@ int call_export(dialog_call& call, host_buffer& buffer) {
     HWND owner = test_owner_window();
     const unsigned int size = call.size >= 0 ? static_cast<unsigned int>(call.size)
                                              : static_cast<unsigned int>(buffer.size());
-    if (call.which == dialog_export::color)
-        return d.choose_color(owner, code_page_text(call.caption).c_str(), call.flags, &call.color);
+    dozova_dialog_options* options = call.options;
+    if (call.which == dialog_export::color) {
+        if (!options) return d.choose_color(owner, code_page_text(call.caption).c_str(), call.flags, &call.color);
+        return call.w == width::wide ? d.choose_color_ex_w(owner, call.caption, call.flags, &call.color, options)
+                                     : d.choose_color_ex(owner, code_page_text(call.caption).c_str(), call.flags,
+                                                         &call.color, options);
+    }
+    if (options) return call_ex_export(d, owner, call, size, buffer);
     if (buffer.kind() == width::wide) {
         switch (call.which) {
             case dialog_export::open:

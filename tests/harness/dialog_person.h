@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dialog_controls.h"
+#include "exports/dozova.h"
 #include "host_buffer.h"
 #include "windows_driver.h"
 
@@ -69,13 +70,16 @@ struct dialog_call {
     long long size = -1;      // the buffer's size as passed; -1: its own
     int sort_order = 0;
     COLORREF color = 0;       // the colour chooser's, in and out
+    // Given: the export's _ex companion is called with it.
+    dozova_dialog_options* options = nullptr;
 };
 
 // The dialog the call opens.
 dialog_kind kind_of(const dialog_call& call);
 
 // Calls the export on the buffer (the colour chooser on call.color), as a
-// host does, from the test's owner window.
+// host does, from the test's owner window; its _ex companion when the call
+// has options.
 int call_export(dialog_call& call, host_buffer& buffer);
 
 // The same while a person does in its dialog what visit says (visit's kind

@@ -90,17 +90,19 @@ void make_files() {
 }
 
 // What the person does in the dialog: in the file dialog titled dialog_title,
-// or in the picker when that is null, typed and OK, or Cancel when typed is
-// null; and the error box titled box_title it then expects, if any.
+// or in the picker (so titled, or any when that is null), typed and OK, or
+// Cancel when typed is null; and the error box titled box_title it then
+// expects, if any.
 struct tool_visit {
     const wchar_t* dialog_title;
     const wchar_t* typed;
     const wchar_t* box_title;
+    bool picker = false;
 };
 
 bool visit_tool_dialog(const tool_visit& v) {
     dialog_visit visit;
-    visit.kind = v.dialog_title ? dialog_kind::file : dialog_kind::picker;
+    visit.kind = v.picker || !v.dialog_title ? dialog_kind::picker : dialog_kind::file;
     visit.title = v.dialog_title;
     // The tool starts and loads the library first.
     visit.wait_ms = 20000;
@@ -137,6 +139,13 @@ TEST_CASE("dozova-host: a dialog's failure is reported as one, a cancel as a can
          "the call failed; its error box said: "},
         {L"pick --dir \"C:\\tool-dialogs\\\"", {nullptr, L"sub", nullptr}, 0, "C:\\tool-dialogs\\sub\n", ""},
         {L"pick --dir C:\\tool-dialogs", {nullptr, nullptr, nullptr}, 1, "", "no folder"},
+        // The tuned dialogs: each waited for by the title asked.
+        {L"open --dir C:\\tool-dialogs --title \"Choose the notes\" --type 2 --show-type",
+         {L"Choose the notes", L"notes.txt", nullptr}, 0, "C:\\tool-dialogs\\notes.txt\ntype 2\n", ""},
+        {L"--wide save --dir C:\\tool-dialogs --title \"Save the notes\" --purpose notes --type 1 --show-type",
+         {L"Save the notes", L"new.txt", nullptr}, 0, "C:\\tool-dialogs\\new.txt\ntype 1\n", ""},
+        {L"pick --dir C:\\tool-dialogs --several --title \"Choose the folders\" --ok-label Back",
+         {L"Choose the folders", L"sub", nullptr, true}, 0, "C:\\tool-dialogs\\sub\n", ""},
     };
     for (const row& r : rows) {
         ROW("dozova-host %ls", r.arguments);
