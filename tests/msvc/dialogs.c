@@ -114,6 +114,18 @@ static void after(HANDLE thread, visit* v, const char* name) {
     check(status == 0, "the person did all there was to do");
 }
 
+/* A case begins: the person's record cleared for a dialog of the kind and,
+   when given, the options a record of their size alone; the failures so far. */
+static int begin_case(visit* v, enum dialog_kind kind, dozova_dialog_options* options) {
+    memset(v, 0, sizeof *v);
+    v->kind = kind;
+    if (options) {
+        memset(options, 0, sizeof *options);
+        options->size = sizeof *options;
+    }
+    return failures;
+}
+
 static void make_file(const char* path) {
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
     CloseHandle(file);
@@ -140,8 +152,7 @@ int main(void) {
     make_file("C:\\dozova-dialogs\\c.txt");
 
     /* Three names chosen out of order come back ascending, A-Z folded. */
-    before = failures;
-    memset(&v, 0, sizeof v);
+    before = begin_case(&v, file_dialog, NULL);
     v.typed = "\"b.txt\" \"c.txt\" \"A.txt\"";
     memset(buffer, 'G', sizeof buffer);
     thread = person_beside(&v);
@@ -151,8 +162,7 @@ int main(void) {
     check(memcmp(buffer, sorted, sizeof sorted) == 0, "the folder, then A.txt, b.txt and c.txt, and a NUL");
     case_done(before);
 
-    before = failures;
-    memset(&v, 0, sizeof v);
+    before = begin_case(&v, file_dialog, NULL);
     memset(buffer, 'G', sizeof buffer);
     thread = person_beside(&v);
     result = commdlg_open(NULL, caption, multi, "Text files|*.txt", 0, folder, sizeof buffer, buffer, 0);
@@ -161,8 +171,7 @@ int main(void) {
     case_done(before);
 
     /* The same three names do not fit in 30 bytes: the dialog's failure, told in a box. */
-    before = failures;
-    memset(&v, 0, sizeof v);
+    before = begin_case(&v, file_dialog, NULL);
     v.typed = "\"b.txt\" \"c.txt\" \"A.txt\"";
     v.answer_box = 1;
     memset(buffer, 'G', sizeof buffer);
@@ -173,9 +182,7 @@ int main(void) {
     check(strcmp(v.box_text, "CommDlgExtendedError() returned err code 12291") == 0, "the box names 12291");
     case_done(before);
 
-    before = failures;
-    memset(&v, 0, sizeof v);
-    v.kind = picker_dialog;
+    before = begin_case(&v, picker_dialog, NULL);
     v.typed_folder = L"sub";
     thread = person_beside(&v);
     result = pick_folder(NULL, caption, folder, path, sizeof path);
@@ -183,9 +190,7 @@ int main(void) {
     check(result == 1 && strcmp(path, "C:\\dozova-dialogs\\sub") == 0, "1 and the folder's path");
     case_done(before);
 
-    before = failures;
-    memset(&v, 0, sizeof v);
-    v.kind = picker_dialog;
+    before = begin_case(&v, picker_dialog, NULL);
     thread = person_beside(&v);
     result = pick_folder_w(NULL, L"dozova dialogs", L"C:\\dozova-dialogs", wide_path, MAX_PATH);
     after(thread, &v, "pick_folder_w: a cancel");
@@ -195,11 +200,8 @@ int main(void) {
     /* A title, a type to start with and one given back, in the A open
        dialog, whose type box has the kept pattern first: type 2 is its
        entry 2. */
-    before = failures;
-    memset(&v, 0, sizeof v);
+    before = begin_case(&v, file_dialog, &options);
     v.typed = "b.txt";
-    memset(&options, 0, sizeof options);
-    options.size = sizeof options;
     options.title = L"Choose the workbook to import";
     options.file_type = 2;
     options.purpose = L"import";
@@ -213,8 +215,7 @@ int main(void) {
     case_done(before);
 
     /* Another purpose keeps a type of its own; each starts where it was. */
-    before = failures;
-    memset(&v, 0, sizeof v);
+    before = begin_case(&v, file_dialog, NULL);
     v.typed = "c.txt";
     options.purpose = L"export";
     options.file_type = 1;
@@ -226,8 +227,7 @@ int main(void) {
     check(wcscmp(v.title, L"Open") == 0, "no title asked: the dialog's own");
     case_done(before);
     for (i = 0; i < 2; ++i) {
-        before = failures;
-        memset(&v, 0, sizeof v);
+        before = begin_case(&v, file_dialog, NULL);
         options.purpose = i == 0 ? L"import" : L"export";
         options.file_type = 0;
         thread = person_beside(&v);
@@ -241,12 +241,8 @@ int main(void) {
     }
 
     /* The picker's title, commit button and name label. */
-    before = failures;
-    memset(&v, 0, sizeof v);
-    v.kind = picker_dialog;
+    before = begin_case(&v, picker_dialog, &options);
     v.typed_folder = L"sub";
-    memset(&options, 0, sizeof options);
-    options.size = sizeof options;
     options.title = L"Choose the folder to import";
     options.ok_label = L"Import";
     options.file_name_label = L"Folder to import:";
@@ -262,12 +258,8 @@ int main(void) {
 
     /* Several folders may be chosen: one comes back as a multi-selection of
        one, its path and an empty name. */
-    before = failures;
-    memset(&v, 0, sizeof v);
-    v.kind = picker_dialog;
+    before = begin_case(&v, picker_dialog, &options);
     v.typed_folder = L"sub";
-    memset(&options, 0, sizeof options);
-    options.size = sizeof options;
     options.several = 1;
     memset(path, 'G', sizeof path);
     thread = person_beside(&v);
@@ -278,11 +270,7 @@ int main(void) {
 
     /* The browser's title, the text above its tree and its commit button;
        the chooser's title. */
-    before = failures;
-    memset(&v, 0, sizeof v);
-    v.kind = browser_dialog;
-    memset(&options, 0, sizeof options);
-    options.size = sizeof options;
+    before = begin_case(&v, browser_dialog, &options);
     options.title = L"Choose where to save";
     options.ok_label = L"Save here";
     thread = person_beside(&v);
@@ -294,9 +282,7 @@ int main(void) {
     check(result == 0, "a cancel");
     case_done(before);
 
-    before = failures;
-    memset(&v, 0, sizeof v);
-    v.kind = color_dialog;
+    before = begin_case(&v, color_dialog, NULL);
     options.title = L"Choose the ink";
     options.ok_label = NULL;
     thread = person_beside(&v);
