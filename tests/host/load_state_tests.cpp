@@ -121,6 +121,12 @@ F find_export(HMODULE module, const char* name) {
     return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
+// An empty folder for the file dialog to start in: in a folder with items,
+// Wine caches what the dialog's view shows of them over the first cycles,
+// as much a cycle as it drew before it was cancelled, which on a loaded
+// machine may go on into both halves of the count.
+const char* const empty_folder = "C:\\load-state";
+
 // What a host that loads the library for each use does: it loads it, calls
 // the exports that keep state (the file dialog, cancelled by the person
 // beside; Favorites in both widths) and unloads it.
@@ -130,8 +136,8 @@ void load_call_unload(HWND owner) {
     static char files[1024];
     char path[MAX_PATH];
     wchar_t wide_path[MAX_PATH];
-    CHECK_EQ(find_export<commdlg_open_fn>(module, "commdlg_open")(owner, "Cycles", OFN_EXPLORER, "All|*.*", 0, "C:\\",
-                                                                  sizeof files, files, 0),
+    CHECK_EQ(find_export<commdlg_open_fn>(module, "commdlg_open")(owner, "Cycles", OFN_EXPLORER, "All|*.*", 0,
+                                                                  empty_folder, sizeof files, files, 0),
              0);
     CHECK_EQ(find_export<favorites_path_fn>(module, "favorites_path")(owner, "Cycles", path), 1);
     CHECK_EQ(find_export<favorites_path_w_fn>(module, "favorites_path_w")(owner, L"Cycles", wide_path), 1);
@@ -156,6 +162,7 @@ TEST_CASE("load state: the process-wide state starts from zero at every load") {
 
 TEST_CASE("load state: cycles of load, calls and FreeLibrary leave no heap block behind") {
     REQUIRE(GetModuleHandleA(dll_file_name()) == nullptr);
+    CreateDirectoryA(empty_folder, nullptr);
     // The system DLLs the library loads stay loaded, as in a host that uses
     // them itself: what a cycle leaves is the library's.
     for (const char* system : {"comdlg32.dll", "shell32.dll", "ole32.dll", "advapi32.dll"})
