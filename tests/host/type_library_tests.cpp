@@ -351,8 +351,12 @@ std::vector<call_row> call_rows() {
     };
 }
 
-// Calls the function as a host bound through the type library does: the
-// export its entry names, each argument passed as its FUNCDESC types it.
+// Calls the function as a host bound through the type library does (VB
+// with a String, a Long or a Double in hand): the export its entry names,
+// each value passed as its FUNCDESC types it, a number converted to that
+// type, a text as ANSI for an LPSTR and as UTF-16 for an LPWSTR. A text of
+// the other width is passed as a converted copy, which the comparison of
+// the buffers does not see.
 bool call_through_type_library(ITypeInfo* module, const FUNCDESC& d, call_arguments& a, double& result) {
     std::string dll;
     const FARPROC entry = entry_of(module, d.memid, dll);
@@ -360,25 +364,48 @@ bool call_through_type_library(ITypeInfo* module, const FUNCDESC& d, call_argume
     std::vector<VARIANTARG> values(d.cParams);
     std::vector<VARIANTARG*> pointers;
     std::vector<VARTYPE> types;
+    std::vector<std::vector<char>> converted_texts(d.cParams);
+    std::vector<std::vector<wchar_t>> converted_wide_texts(d.cParams);
     for (int p = 0; p < d.cParams; ++p) {
+        ROW("parameter %d", p + 1);
         const VARTYPE type = d.lprgelemdescParam[p].tdesc.vt;
+        const argument& given = a.given[p];
         VARIANTARG& v = values[p];
         VariantInit(&v);
-        V_VT(&v) = type;
-        const argument& given = a.given[p];
-        if (type == VT_LPSTR && given.kind == argument::text)
-            V_BYREF(&v) = a.c(p);
-        else if (type == VT_LPWSTR && given.kind == argument::wide_text)
-            V_BYREF(&v) = a.w(p);
-        else if (type == VT_I4 && given.kind == argument::integer)
-            V_I4(&v) = a.i(p);
-        else if (type == VT_R8 && given.kind == argument::real)
-            V_R8(&v) = a.d(p);
-        else {
-            ROW("parameter %d", p + 1);
+        const bool is_text = given.kind == argument::text || given.kind == argument::wide_text;
+        if (type == VT_LPSTR && is_text) {
+            if (given.kind == argument::text) {
+                V_BYREF(&v) = a.c(p);
+            } else {
+                std::vector<char>& copy = converted_texts[p];
+                copy.resize(a.wide_texts[p].size() * 4 + 1);
+                WideCharToMultiByte(CP_ACP, 0, a.w(p), int(a.wide_texts[p].size()), copy.data(), int(copy.size()),
+                                    nullptr, nullptr);
+                V_BYREF(&v) = copy.data();
+            }
+        } else if (type == VT_LPWSTR && is_text) {
+            if (given.kind == argument::wide_text) {
+                V_BYREF(&v) = a.w(p);
+            } else {
+                std::vector<wchar_t>& copy = converted_wide_texts[p];
+                copy.resize(a.texts[p].size() + 1);
+                MultiByteToWideChar(CP_ACP, 0, a.c(p), int(a.texts[p].size()), copy.data(), int(copy.size()));
+                V_BYREF(&v) = copy.data();
+            }
+        } else if (!is_text && (type == VT_I4 || type == VT_I8 || type == VT_R8)) {
+            if (given.kind == argument::integer) {
+                V_VT(&v) = VT_I4;
+                V_I4(&v) = a.i(p);
+            } else {
+                V_VT(&v) = VT_R8;
+                V_R8(&v) = a.d(p);
+            }
+            if (!CHECK(SUCCEEDED(VariantChangeType(&v, &v, 0, type)))) return false;
+        } else {
             check::note_failure(__FILE__, __LINE__, "the FUNCDESC types this parameter as no host passes the value");
             return false;
         }
+        V_VT(&v) = type;
         pointers.push_back(&v);
         types.push_back(type);
     }
@@ -407,9 +434,12 @@ TEST_CASE("type library: calls made from the FUNCDESC alone give the direct call
     WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, unicode_file, -1, nullptr, 0, nullptr, &lost);
     REQUIRE(lost);
     for (const call_row& row : call_rows()) {
-        ROW("%s(%s)", row.export_name,
-            row.arguments[0].kind == argument::wide_text ? narrow(row.arguments[0].wide_value.c_str()).c_str()
-                                                         : row.arguments[0].narrow_value.c_str());
+        const argument& first = row.arguments[0];
+        const std::string shown = first.kind == argument::wide_text ? narrow(first.wide_value.c_str())
+                                  : first.kind == argument::text    ? first.narrow_value
+                                  : first.kind == argument::integer ? std::to_string(first.number)
+                                                                    : std::to_string(first.real_value);
+        ROW("%s(%s, ...)", row.export_name, shown.c_str());
         wchar_t name[64];
         MultiByteToWideChar(CP_ACP, 0, row.export_name, -1, name, 64);
         LPOLESTR names[] = {name};
