@@ -1,6 +1,6 @@
 # The interface as exports/exports.list gives it, and the files made from it:
 # the export lists (.def) the link and the import libraries take, the tests'
-# table of the interface, and the parts of the header, the VB module and the
+# table of the interface, the type libraries' source, and the parts of the header, the VB module and the
 # guide that declare the exports. Configure runs again when the list changes.
 #
 # Run as a script, it writes those parts into the committed files:
