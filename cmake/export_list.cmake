@@ -1,6 +1,6 @@
 # The interface as exports/exports.list gives it, and the files made from it:
 # the export lists (.def) the link and the import libraries take, the tests'
-# table of the interface, and the parts of the header, the VB module and the
+# table of the interface, the type libraries' source, and the parts of the header, the VB module and the
 # guide that declare the exports. Configure runs again when the list changes.
 #
 # Run as a script, it writes those parts into the committed files:
@@ -259,6 +259,193 @@ function(write_x86_64_export_list in_file out_file)
   string(REGEX REPLACE "([A-Za-z_][A-Za-z0-9_]*)@[0-9]+" "\\1" exports "${exports}")
   file(WRITE ${out_file} "${exports}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${in_file})
+endfunction()
+
+# The source of the type library for VB hosts (dozova.tlb, dozova64.tlb),
+# which widl makes into the library: one module whose functions name the
+# library's file and its exports, each with its help text from the guide's
+# line for it ("Each export in a line"), and the option bits, sort orders
+# and dialog record that dozova.bas gives, under the module's names. A
+# function names its export by ordinal, the list's: widl writes a name given
+# as entry("...") as a one-character text (docs/wine-notes.md, "Type
+# libraries"). The LIBID, the module's GUID and the version stay from one
+# release to the next, so that a project's reference finds the newer file.
+set(dozova_type_library_id 8eeb7553-a4a3-458f-8284-b653be85b4ca)
+set(dozova_type_library_module_id dcd2c6b4-ee51-4d48-a8ca-2c55fa72b98f)
+set(dozova_type_library_record_id 62a05860-e776-4640-ab17-2de6b4f805eb)
+set(dozova_type_library_version 1.0)
+
+# What each C type of the list is in the type library: its IDL parameter.
+function(type_library_parameter type vb_name out)
+  if(type STREQUAL "const char*")
+    set(text "[in] LPSTR ${vb_name}")
+  elseif(type STREQUAL "char*")
+    set(text "[in, out] LPSTR ${vb_name}")
+  elseif(type STREQUAL "const WCHAR*")
+    set(text "[in] LPWSTR ${vb_name}")
+  elseif(type STREQUAL "WCHAR*")
+    set(text "[in, out] LPWSTR ${vb_name}")
+  elseif(type STREQUAL "HWND")
+    set(text "[in] LONG_PTR ${vb_name}")
+  elseif(type STREQUAL "COLORREF*")
+    set(text "[in, out] long* ${vb_name}")
+  elseif(type STREQUAL "dozova_dialog_options*")
+    set(text "[in, out] DozovaDialogOptions* ${vb_name}")
+  elseif(type STREQUAL "int" OR type STREQUAL "unsigned int")
+    # VB has no unsigned type: a Long is what a host passes.
+    set(text "[in] long ${vb_name}")
+  elseif(type STREQUAL "double")
+    set(text "[in] double ${vb_name}")
+  else()
+    message(FATAL_ERROR "exports.list: the type library has no parameter for \"${type}\"")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A text as an IDL string's contents: code marks dropped, quotes and
+# backslashes escaped.
+function(idl_string text out)
+  string(REPLACE "`" "" text "${text}")
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Writes the type library's source for the library named library
+# (dozova.dll, dozova64.dll) to out_file; stops on an export without its
+# line in the guide, a line for no export, or a module without the record.
+function(write_type_library_source out_file library)
+  set(guide docs/dozova.md)
+  set(module host/dozova.bas)
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+      ${dozova_source_root}/${guide} ${dozova_source_root}/${module})
+  endif()
+  # The guide's line for each export.
+  read_escaped_lines(${guide} lines end)
+  set(in_list FALSE)
+  set(summarised)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^Each export in a line")
+      set(in_list TRUE)
+    elseif(in_list AND line MATCHES "^#")
+      break()
+    elseif(in_list AND line MATCHES "^- `([a-z0-9_]+)`: (.+)$")
+      set(name ${CMAKE_MATCH_1})
+      unescaped_text("${CMAKE_MATCH_2}" summary)
+      list(FIND dozova_exports ${name} known)
+      list(FIND summarised ${name} again)
+      if(known EQUAL -1 OR NOT again EQUAL -1)
+        message(FATAL_ERROR "${guide}: a line for ${name}, which is no export or has one already")
+      endif()
+      list(APPEND summarised ${name})
+      idl_string("${summary}" help_${name})
+    endif()
+  endforeach()
+  foreach(name ${dozova_exports})
+    list(FIND summarised ${name} at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${guide}: no line for ${name} under \"Each export in a line\"")
+    endif()
+  endforeach()
+
+  # The module's constants a host passes, and its record (the VBA7 one,
+  # whose LongPtr is the pointer-sized integer of either bitness).
+  read_escaped_lines(${module} lines end)
+  set(groups file_dialog color sort)
+  set(file_dialog_pattern "^DOZOVA_(OFN_[A-Z]+|OPEN_FLAGS|SAVE_FLAGS)$")
+  set(file_dialog_enum "DozovaFileDialogFlags|The open and save dialogs' option bits (flags)")
+  set(color_pattern "^DOZOVA_CC_[A-Z]+$")
+  set(color_enum "DozovaColorFlags|The colour chooser's option bits (flags)")
+  set(sort_pattern "^DOZOVA_SORT_[A-Z]+$")
+  set(sort_enum "DozovaSortOrder|The orders of a multi-selection (sort_order)")
+  foreach(group ${groups})
+    set(members_${group})
+  endforeach()
+  set(fields)
+  set(in_record FALSE)
+  set(record_seen FALSE)
+  foreach(line IN LISTS lines)
+    string(REPLACE "\r" "" line "${line}")
+    if(line MATCHES "^Public Const (DOZOVA_[A-Z_]+) As Long = (.+)$")
+      set(constant ${CMAKE_MATCH_1})
+      set(value "${CMAKE_MATCH_2}")
+      string(REGEX REPLACE "&H([0-9A-F]+)" "0x\\1" value "${value}")
+      string(REPLACE " Or " " | " value "${value}")
+      foreach(group ${groups})
+        if(constant MATCHES "${${group}_pattern}")
+          if(NOT value MATCHES "^(0x[0-9A-F]+|[0-9]+|DOZOVA_[A-Z_]+( \\| DOZOVA_[A-Z_]+)*)$")
+            message(FATAL_ERROR "${module}: ${constant}'s value \"${value}\" is no number or bits of others")
+          endif()
+          list(APPEND members_${group} "        ${constant} = ${value}")
+        endif()
+      endforeach()
+    elseif(NOT record_seen AND line MATCHES "^Public Type DozovaDialogOptions$")
+      set(in_record TRUE)
+    elseif(in_record AND line MATCHES "^End Type$")
+      set(in_record FALSE)
+      set(record_seen TRUE)
+    elseif(in_record AND line MATCHES "^ +([A-Za-z]+) As (Long|LongPtr)$")
+      if(CMAKE_MATCH_2 STREQUAL "Long")
+        list(APPEND fields "        long ${CMAKE_MATCH_1}@semicolon@")
+      else()
+        list(APPEND fields "        LONG_PTR ${CMAKE_MATCH_1}@semicolon@")
+      endif()
+    elseif(in_record)
+      message(FATAL_ERROR "${module}: DozovaDialogOptions has a field the type library cannot take: ${line}")
+    endif()
+  endforeach()
+  if(NOT fields)
+    message(FATAL_ERROR "${module}: no Type DozovaDialogOptions")
+  endif()
+
+  string(REGEX REPLACE "\\.dll$" "" base ${library})
+  set(text "// Made from exports/exports.list, ${guide} and ${module} by cmake/export_list.cmake.\n")
+  string(APPEND text "[uuid(${dozova_type_library_id}), version(${dozova_type_library_version}),\n"
+    " helpstring(\"dozova ${dozova_version_text}: the exports of ${library}\")]\n"
+    "library Dozova\n{\n"
+    "    typedef [string] char* LPSTR@semicolon@\n"
+    "    typedef [string] wchar_t* LPWSTR@semicolon@\n"
+    "    // 4 bytes in dozova.tlb, 8 in dozova64.tlb: VBA's LongPtr.\n"
+    "    typedef __int3264 LONG_PTR@semicolon@\n\n"
+    "    typedef [uuid(${dozova_type_library_record_id}),\n"
+    "             helpstring(\"What the _ex exports take: dozova.h's dozova_dialog_options\")]\n"
+    "    struct DozovaDialogOptions {\n")
+  string(REPLACE ";" "\n" fields_text "${fields}")
+  string(APPEND text "${fields_text}\n    } DozovaDialogOptions@semicolon@\n")
+  foreach(group ${groups})
+    string(REPLACE "|" ";" enum "${${group}_enum}")
+    list(GET enum 0 enum_name)
+    list(GET enum 1 enum_help)
+    string(REPLACE ";" ",\n" members "${members_${group}}")
+    string(APPEND text "\n    typedef [helpstring(\"${enum_help}\")] enum ${enum_name} {\n${members}\n    } ${enum_name}@semicolon@\n")
+  endforeach()
+  string(APPEND text "\n    [dllname(\"${library}\"), uuid(${dozova_type_library_module_id}),\n"
+    "     helpstring(\"The exports of ${library}\")]\n"
+    "    module DozovaFunctions\n    {\n")
+  set(ordinal 1)
+  foreach(name ${dozova_exports})
+    set(parameters)
+    set(index 0)
+    foreach(vb_name ${dozova_export_${name}_vb_names})
+      list(GET dozova_export_${name}_types ${index} type)
+      type_library_parameter("${type}" ${vb_name} parameter)
+      list(APPEND parameters "${parameter}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+    string(REPLACE ";" ", " parameters "${parameters}")
+    if(dozova_export_${name}_result STREQUAL "double")
+      set(result double)
+    else()
+      set(result long)
+    endif()
+    string(APPEND text "        [entry(${ordinal}), helpstring(\"${help_${name}}\")]\n"
+      "        ${result} __stdcall ${name}(${parameters})@semicolon@\n")
+    math(EXPR ordinal "${ordinal} + 1")
+  endforeach()
+  string(APPEND text "    }@semicolon@\n}@semicolon@\n")
+  unescaped_text("${text}" text)
+  file(WRITE ${out_file} "${text}")
 endfunction()
 
 # ---------------------------------------------------------------------------
