@@ -268,10 +268,11 @@ BOOL CALLBACK collect_language(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR 
     return TRUE;
 }
 
-// A file's version block as released: resource 1, in US English alone; the
-// fixed part 1.0.5.0 with the flags, system and type given; one string
-// table, 040904b0, holding the strings below and no other, each read as a
-// host reads it (VerQueryValue) and in the resource itself; one translation.
+// A file's version block as released: resource 1, in US English alone; its
+// fixed file information 1.0.5.0 with the flags, system and type given; one
+// string table, 040904b0, holding the strings below and no other, each read
+// as a host reads it (VerQueryValue) and in the resource itself; one
+// translation.
 void check_version_block(const std::string& path, DWORD file_type, const char* internal_name,
                          const char* file_name) {
     HMODULE data = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
