@@ -84,38 +84,10 @@ struct ansi_text {
     const char* get() const { return null ? nullptr : text.c_str(); }
 };
 
-// The _ex companion of a buffer's dialog export, given the call's options.
-int call_ex_export(const library& d, HWND owner, const dialog_call& call, unsigned int size, host_buffer& buffer) {
-    dozova_dialog_options* options = call.options;
-    if (buffer.kind() == width::wide) {
-        switch (call.which) {
-            case dialog_export::open:
-                return d.commdlg_open_ex_w(owner, call.caption, call.flags, call.filter, call.start_in_favorites,
-                                           call.folder, size, buffer.wide(), call.sort_order, options);
-            case dialog_export::save:
-                return d.commdlg_save_ex_w(owner, call.caption, call.flags, call.filter, call.start_in_favorites,
-                                           call.folder, call.default_extension, size, buffer.wide(), options);
-            case dialog_export::picker:
-                return d.pick_folder_ex_w(owner, call.caption, call.folder, buffer.wide(), size, options);
-            case dialog_export::browser: return d.browse_folder_ex_w(owner, call.caption, buffer.wide(), options);
-            case dialog_export::color: break;
-        }
-        return 0;
-    }
-    const ansi_text caption(call.caption), filter(call.filter), folder(call.folder), extension(call.default_extension);
-    switch (call.which) {
-        case dialog_export::open:
-            return d.commdlg_open_ex(owner, caption.get(), call.flags, filter.get(), call.start_in_favorites,
-                                     folder.get(), size, buffer.ansi(), call.sort_order, options);
-        case dialog_export::save:
-            return d.commdlg_save_ex(owner, caption.get(), call.flags, filter.get(), call.start_in_favorites,
-                                     folder.get(), extension.get(), size, buffer.ansi(), options);
-        case dialog_export::picker:
-            return d.pick_folder_ex(owner, caption.get(), folder.get(), buffer.ansi(), size, options);
-        case dialog_export::browser: return d.browse_folder_ex(owner, caption.get(), buffer.ansi(), options);
-        case dialog_export::color: break;
-    }
-    return 0;
+// The export, or its _ex companion given the options when there are any.
+template <typename Plain, typename Ex, typename... Arguments>
+int plain_or_ex(Plain plain, Ex ex, dozova_dialog_options* options, Arguments... arguments) {
+    return options ? ex(arguments..., options) : plain(arguments...);
 }
 
 }  // namespace
@@ -225,36 +197,45 @@ int call_export(dialog_call& call, host_buffer& buffer) {
                                              : static_cast<unsigned int>(buffer.size());
     dozova_dialog_options* options = call.options;
     if (call.which == dialog_export::color) {
-        if (!options) return d.choose_color(owner, code_page_text(call.caption).c_str(), call.flags, &call.color);
-        return call.w == width::wide ? d.choose_color_ex_w(owner, call.caption, call.flags, &call.color, options)
-                                     : d.choose_color_ex(owner, code_page_text(call.caption).c_str(), call.flags,
-                                                         &call.color, options);
+        // The chooser has a UTF-16 twin only with _ex.
+        if (options && call.w == width::wide)
+            return d.choose_color_ex_w(owner, call.caption, call.flags, &call.color, options);
+        return plain_or_ex(d.choose_color, d.choose_color_ex, options, owner, code_page_text(call.caption).c_str(),
+                           call.flags, &call.color);
     }
-    if (options) return call_ex_export(d, owner, call, size, buffer);
     if (buffer.kind() == width::wide) {
+        wchar_t* out = buffer.wide();
         switch (call.which) {
             case dialog_export::open:
-                return d.commdlg_open_w(owner, call.caption, call.flags, call.filter, call.start_in_favorites,
-                                        call.folder, size, buffer.wide(), call.sort_order);
+                return plain_or_ex(d.commdlg_open_w, d.commdlg_open_ex_w, options, owner, call.caption, call.flags,
+                                   call.filter, call.start_in_favorites, call.folder, size, out, call.sort_order);
             case dialog_export::save:
-                return d.commdlg_save_w(owner, call.caption, call.flags, call.filter, call.start_in_favorites,
-                                        call.folder, call.default_extension, size, buffer.wide());
-            case dialog_export::picker: return d.pick_folder_w(owner, call.caption, call.folder, buffer.wide(), size);
-            case dialog_export::browser: return d.browse_folder_w(owner, call.caption, buffer.wide());
+                return plain_or_ex(d.commdlg_save_w, d.commdlg_save_ex_w, options, owner, call.caption, call.flags,
+                                   call.filter, call.start_in_favorites, call.folder, call.default_extension, size,
+                                   out);
+            case dialog_export::picker:
+                return plain_or_ex(d.pick_folder_w, d.pick_folder_ex_w, options, owner, call.caption, call.folder, out,
+                                   size);
+            case dialog_export::browser:
+                return plain_or_ex(d.browse_folder_w, d.browse_folder_ex_w, options, owner, call.caption, out);
             case dialog_export::color: break;
         }
         return 0;
     }
     const ansi_text caption(call.caption), filter(call.filter), folder(call.folder), extension(call.default_extension);
+    char* out = buffer.ansi();
     switch (call.which) {
         case dialog_export::open:
-            return d.commdlg_open(owner, caption.get(), call.flags, filter.get(), call.start_in_favorites, folder.get(),
-                                  size, buffer.ansi(), call.sort_order);
+            return plain_or_ex(d.commdlg_open, d.commdlg_open_ex, options, owner, caption.get(), call.flags,
+                               filter.get(), call.start_in_favorites, folder.get(), size, out, call.sort_order);
         case dialog_export::save:
-            return d.commdlg_save(owner, caption.get(), call.flags, filter.get(), call.start_in_favorites, folder.get(),
-                                  extension.get(), size, buffer.ansi());
-        case dialog_export::picker: return d.pick_folder(owner, caption.get(), folder.get(), buffer.ansi(), size);
-        case dialog_export::browser: return d.browse_folder(owner, caption.get(), buffer.ansi());
+            return plain_or_ex(d.commdlg_save, d.commdlg_save_ex, options, owner, caption.get(), call.flags,
+                               filter.get(), call.start_in_favorites, folder.get(), extension.get(), size, out);
+        case dialog_export::picker:
+            return plain_or_ex(d.pick_folder, d.pick_folder_ex, options, owner, caption.get(), folder.get(), out,
+                               size);
+        case dialog_export::browser:
+            return plain_or_ex(d.browse_folder, d.browse_folder_ex, options, owner, caption.get(), out);
         case dialog_export::color: break;
     }
     return 0;
