@@ -205,7 +205,8 @@ typedef struct dozova_dialog_options {
        first; 0 for the type chosen last. */
     unsigned int file_type;
     /* Set on a choice by the open and save dialogs: the type the user chose
-       (0 in commdlg_open_ex: a pattern the user typed). */
+       (0 in commdlg_open_ex: the type box's first entry, the kept pattern,
+       where a record that has kept no type yet starts). */
     unsigned int chosen_file_type;
 } dozova_dialog_options;
 #define DOZOVA_PURPOSE_MAX 64

@@ -158,17 +158,23 @@ TEST_CASE("commdlg_open_ex, commdlg_save_ex: the type asked opens the type box, 
         int entry_shown;   // in the type box, whose A open dialog's first entry is its kept pattern
         int entry_chosen;  // -1: none, the type as it opened
         unsigned int chosen_file_type;
+        const wchar_t* purpose;  // a purpose not met before: a record that has kept no type
     };
     const row rows[] = {
-        {dialog_export::open, a, 2, 2, -1, 2},  {dialog_export::open, a, 3, 3, 1, 1},
-        {dialog_export::open, w, 2, 1, -1, 2},  {dialog_export::open, w, 1, 0, 2, 3},
-        {dialog_export::save, a, 2, 1, -1, 2},  {dialog_export::save, a, 1, 0, 2, 3},
-        {dialog_export::save, w, 3, 2, -1, 3},  {dialog_export::save, w, 3, 2, 0, 1},
+        {dialog_export::open, a, 2, 2, -1, 2, nullptr},  {dialog_export::open, a, 3, 3, 1, 1, nullptr},
+        {dialog_export::open, w, 2, 1, -1, 2, nullptr},  {dialog_export::open, w, 1, 0, 2, 3, nullptr},
+        {dialog_export::save, a, 2, 1, -1, 2, nullptr},  {dialog_export::save, a, 1, 0, 2, 3, nullptr},
+        {dialog_export::save, w, 3, 2, -1, 3, nullptr},  {dialog_export::save, w, 3, 2, 0, 1, nullptr},
+        // No type asked of a new record: the A open dialog's kept pattern, 0, else the first type.
+        {dialog_export::open, a, 0, 0, -1, 0, L"new A"}, {dialog_export::open, w, 0, 0, -1, 1, L"new W"},
+        {dialog_export::save, a, 0, 0, -1, 1, L"new A"}, {dialog_export::save, w, 0, 0, -1, 1, L"new W"},
     };
     for (const row& r : rows) {
-        ROW("%s, file_type %u, entry %d chosen", ex_name({r.which, r.w}), r.file_type, r.entry_chosen);
+        ROW("%s, file_type %u, entry %d chosen, purpose %s", ex_name({r.which, r.w}), r.file_type, r.entry_chosen,
+            r.purpose ? "new" : "none");
         dozova_dialog_options options = options_of_size();
         options.file_type = r.file_type;
+        options.purpose = r.purpose;
         dialog_call call = tuned_call(r.which, r.w, &options);
         call.flags = r.which == dialog_export::open ? OFN_EXPLORER | OFN_FILEMUSTEXIST
                                                     : OFN_EXPLORER | OFN_OVERWRITEPROMPT;
