@@ -135,6 +135,9 @@ outcome show_dialog(const prepared_request<C>& call, file_dialog_state<C>& dialo
     const outcome titled = text_in_width(call.tuning.title, title_copy, &title);
     if (!titled.succeeded) return titled;
     if (call.tuning.file_type > file_type_count(list)) return failed_with_system_text(ERROR_INVALID_PARAMETER);
+    // A type asked is for this call alone: a dialog that ends without a
+    // choice leaves the record on the type chosen last.
+    const DWORD type_chosen_last = record.nFilterIndex;
     if (call.tuning.file_type != 0) record.nFilterIndex = call.tuning.file_type;
     record.lpstrTitle = title;
     if (dialog.custom_filter != nullptr) {
@@ -151,7 +154,10 @@ outcome show_dialog(const prepared_request<C>& call, file_dialog_state<C>& dialo
     record.hwndOwner = call.asked.owner;
     bool chosen = call.asked.kind == file_dialog_kind::open ? text_calls<C>::GetOpenFileName(&record)
                                                             : text_calls<C>::GetSaveFileName(&record);
-    if (!chosen) return dialog_outcome();
+    if (!chosen) {
+        if (call.tuning.file_type != 0) record.nFilterIndex = type_chosen_last;
+        return dialog_outcome();
+    }
     *choice = {record.nFileOffset, record.nFilterIndex};
     return succeeded();
 }

@@ -202,7 +202,8 @@ typedef struct dozova_dialog_options {
        purpose apart, and the picker's folder is remembered for it. */
     const WCHAR* purpose;
     /* The open and save dialogs' type to start with, 1 for the filter's
-       first; 0 for the type chosen last. */
+       first; 0 for the type chosen last, which a call that ends without a
+       choice leaves as it was. */
     unsigned int file_type;
     /* Set on a choice by the open and save dialogs: the type the user chose
        (0 in commdlg_open_ex: the type box's first entry, the kept pattern,

@@ -228,6 +228,37 @@ TEST_CASE("commdlg_open_ex, commdlg_save_ex: two purposes keep two types chosen 
     }
 }
 
+TEST_CASE("commdlg_open_ex, commdlg_save_ex: a type asked of a call the user cancels is not kept") {
+    make_files(folder, {L"a.txt", L"b.log"});
+    for (dialog_export which : {dialog_export::open, dialog_export::save}) {
+        for (width wd : {a, w}) {
+            const int first = which == dialog_export::open && wd == a ? 1 : 0;
+            const std::wstring purpose = std::wstring(L"asked ") + (wd == a ? L"A" : L"W");
+            struct step {
+                unsigned int file_type;
+                int entry;  // chosen at the first step; else the one the box opened on, then cancelled
+            };
+            const step steps[] = {{0, first + 1}, {3, first + 2}, {0, first + 1}};
+            for (size_t i = 0; i < std::size(steps); ++i) {
+                const step& s = steps[i];
+                ROW("%s, step %u, file_type %u", ex_name({which, wd}), static_cast<unsigned>(i + 1), s.file_type);
+                dozova_dialog_options options = options_of_size();
+                options.purpose = purpose.c_str();
+                options.file_type = s.file_type;
+                dialog_call call = tuned_call(which, wd, &options);
+                host_buffer buffer(wd, MAX_PATH, L'\0');
+                dialog_visit visit;
+                visit.choose_type = i == 0 ? s.entry : -1;
+                visit.cancel = i != 0;
+                visit.typed = which == dialog_export::open ? L"a.txt" : L"new.txt";
+                CHECK_EQ(call_with_person(visit, call, buffer), i == 0 ? 1 : 0);
+                REQUIRE(visit.opened);
+                if (i != 0) CHECK_EQ(visit.type_selected, s.entry);
+            }
+        }
+    }
+}
+
 TEST_CASE("pick_folder_ex: with several allowed, one folder chosen is its path and one more NUL, in both widths") {
     make_folders(L"C:\\Tuned\\sub");
     for (width wd : {a, w}) {
