@@ -130,7 +130,8 @@ const command_help helps[] = {
      "usage: " DOZOVA_TOOL " [--wide] pick [--dir FOLDER] [--size UNITS] [--caption TEXT] [--title TEXT]\n"
      "                        [--ok-label TEXT] [--name-label TEXT] [--purpose TEXT] [--several]\n"
      "Shows the folder picker, started in FOLDER, and prints the chosen folder; with\n"
-     "--several, the folder they are in, then each name on its own line.\n"
+     "--several, the folder they are in, then each name on its own line (folders on two\n"
+     "drives: an empty line, then each full path).\n"
      "  --size UNITS    the path buffer's size in bytes (UTF-16 units with --wide), 260 by default\n"
      "  --title TEXT    the picker's title\n"
      "  --ok-label TEXT its commit button's text\n"
@@ -481,11 +482,15 @@ int take_tuning(unsigned command_options, int argc, wchar_t** argv, int* i, tuni
 
 // Prints the texts of a dialog's answer, each ended by a NUL, up to an empty
 // one (the folder and the names of a multi-selection); never past size units.
+// The first may be empty before names: several folders on two drives share
+// no folder, and each name is a full path.
 template <typename C>
 void print_texts(const C* buffer, size_t size) {
-    for (size_t at = 0; at < size && buffer[at] != C(0);) {
+    for (size_t at = 0; at < size;) {
         size_t n = 0;
         while (at + n < size && buffer[at + n] != C(0)) ++n;
+        const bool names_follow = at == 0 && n + 1 < size && buffer[n + 1] != C(0);
+        if (n == 0 && !names_follow) break;
         out(printable(std::basic_string<C>(buffer + at, n).c_str()));
         at += n + 1;
     }

@@ -2,8 +2,9 @@ Attribute VB_Name = "DozovaDemo"
 ' dozova from VBA in Excel, Word or Access: import this module and
 ' vb\dozova.bas into a workbook, document or database (File, Import File),
 ' put dozova.dll (64-bit Office: dozova64.dll) beside the saved file, and run
-' DozovaDemo from the Immediate window (Ctrl+G) or a button. Each helper's
-' answer goes to the Immediate window.
+' RunDozovaDemo from the Immediate window (Ctrl+G) or a button (a procedure
+' named as its module cannot be called by that name). Each helper's answer
+' goes to the Immediate window.
 Option Explicit
 
 ' What differs between the applications, asked of the one that runs the
@@ -36,7 +37,7 @@ Private Function OwnerWindow() As Long
     End Select
 End Function
 
-Public Sub DozovaDemo()
+Public Sub RunDozovaDemo()
     Dim chosen() As String, i As Long, shade As Long
     ' LoadDozova first: before it, a call of the library fails with error 53 or 48.
     If Not LoadDozova(CodeFolder()) Then

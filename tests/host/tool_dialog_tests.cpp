@@ -161,4 +161,24 @@ TEST_CASE("dozova-host: a dialog's failure is reported as one, a cancel as a can
     }
 }
 
+TEST_CASE("dozova-host pick --several: folders on two drives print an empty line, then each full path") {
+    make_files();
+    // Wine's picker gives its desktop for the second folder (see the Wine
+    // notes), on C: as the one typed: either way two drives, C: then Z:.
+    const std::wstring typed = L"\"Z:\\tmp\" \"C:\\tool-dialogs\\sub\"";
+    tool_run run = run_tool(L"pick --several --dir C:\\tool-dialogs",
+                            [&] { return visit_tool_dialog({nullptr, typed.c_str(), nullptr, true}); });
+    REQUIRE(run.started);
+    ROW("output: %s", run.out.c_str());
+    CHECK(run.person_done);
+    CHECK_EQ(run.status, 0u);
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(run.out.substr(at, end - at));
+    REQUIRE(CHECK_EQ(lines.size(), 3u));
+    CHECK_EQ(lines[0], std::string());
+    CHECK_EQ(lines[1].substr(0, 3), std::string("C:\\"));
+    CHECK_EQ(lines[2], std::string("Z:\\tmp"));
+}
+
 int main(int argc, char** argv) { return check::run_all(argc, argv, 240, prepare_window); }
