@@ -1,9 +1,12 @@
 /* dozova from C: the library's version, a path probe, the decimal
    separator, a setting stored and read back; with the argument "open", the
-   file-open dialog. Build it against the archive, for example with mingw-w64:
-     gcc -I include demo.c lib/libdozova.a -o demo.exe
-   or with MSVC:  cl /I include demo.c lib\dozova.lib
-   and put bin\dozova.dll (dozova64.dll for a 64-bit build) beside demo.exe. */
+   file-open dialog. Build it in the unpacked archive's folder, for example
+   with mingw-w64:
+     i686-w64-mingw32-gcc -I include examples/c/demo.c lib/libdozova.a -o demo.exe
+   or with MSVC:  cl /I include examples\c\demo.c lib\dozova.lib
+   From a 64-bit archive: x86_64-w64-mingw32-gcc and lib/libdozova64.a, or
+   lib\dozova64.lib. Put bin\dozova.dll (dozova64.dll for a 64-bit build)
+   beside demo.exe. */
 #include <stdio.h>
 #include <string.h>
 
