@@ -295,9 +295,11 @@ TEST_CASE("options: each purpose keeps its own record; without one, the export's
         DWORD stored;      // what the dialog stores at this call
         DWORD given;       // the index the dialog is given at it
     };
+    // The longest purpose taken, DOZOVA_PURPOSE_MAX units, is kept as any other.
+    const std::wstring longest(DOZOVA_PURPOSE_MAX, L'p');
     const call calls[] = {
-        {L"import", 2, 0}, {L"export", 1, 0}, {nullptr, 3, 0},
-        {L"import", 2, 2}, {L"export", 1, 1}, {nullptr, 3, 3}, {L"", 3, 3},
+        {L"import", 2, 0}, {L"export", 1, 0}, {nullptr, 3, 0}, {longest.c_str(), 2, 0},
+        {L"import", 2, 2}, {L"export", 1, 1}, {nullptr, 3, 3}, {L"", 3, 3}, {longest.c_str(), 1, 2},
     };
     std::vector<fake::dialog_answer> answers;
     for (const call& c : calls) answers.push_back({TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, c.stored, 0, ""});
@@ -317,10 +319,33 @@ TEST_CASE("options: each purpose keeps its own record; without one, the export's
     commdlg_open(owner(), caption, OFN_EXPLORER, filter, 0, "C:\\Data", 64, buffer, 0);
     CHECK_EQ(fake::dialogs_seen().back().filter_index, 3u);
     // Each purpose's record has a custom filter of its own, freed with the rest.
-    CHECK_EQ(kept_blocks(), 3);
+    CHECK_EQ(kept_blocks(), 4);
     CHECK(only_kept_state_held());
     fresh_process();
     CHECK_EQ(kept_blocks(), 0);
+}
+
+TEST_CASE("options: a type asked of a call that ends without a choice is not kept") {
+    // Windows leaves a cancelled dialog's record as it was given.
+    for (bool wide : {false, true}) {
+        ROW("%s", wide ? "commdlg_open_ex_w" : "commdlg_open_ex");
+        fresh_process();
+        const tuned_export& e = tuned_exports[wide ? 1 : 0];
+        fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 2, 0, ""},
+                              {FALSE, "", 0, 1, 0, ""},
+                              fake::dialog_cancelled()});
+        const unsigned int asked[] = {0, 1, 0};
+        for (unsigned int type : asked) {
+            dozova_dialog_options options = options_of();
+            options.file_type = type;
+            wchar_t buffer[64];
+            e.call(&options, buffer);
+        }
+        REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 3u));
+        CHECK_EQ(fake::dialogs_seen()[1].filter_index, 1u);
+        CHECK_EQ(fake::dialogs_seen()[2].filter_index, 2u);
+        CHECK(fake::boxes().empty());
+    }
 }
 
 TEST_CASE("options: sixteen purposes are kept; a dialog of one more keeps nothing") {
