@@ -96,6 +96,24 @@ bool shown_in_code_page(const dialog_of_width& d) {
     return d.w == a && (d.which == dialog_export::open || d.which == dialog_export::save);
 }
 
+// A visit of the open or save dialog that chooses the type box's entry and
+// a file, or with entry -1 cancels; the call's result and what the person saw.
+struct type_box_visit {
+    int result;
+    dialog_visit seen;
+};
+
+type_box_visit visit_type_box(dialog_export which, width wd, dozova_dialog_options* options, int entry) {
+    dialog_call call = tuned_call(which, wd, options);
+    host_buffer buffer(wd, MAX_PATH, L'\0');
+    type_box_visit visit;
+    visit.seen.choose_type = entry;
+    visit.seen.cancel = entry < 0;
+    visit.seen.typed = which == dialog_export::open ? L"a.txt" : L"new.txt";
+    visit.result = call_with_person(visit.seen, call, buffer);
+    return visit;
+}
+
 }  // namespace
 
 TEST_CASE("the _ex exports: every dialog shows the title asked, of any length; none or an empty one keeps its own") {
@@ -214,15 +232,11 @@ TEST_CASE("commdlg_open_ex, commdlg_save_ex: two purposes keep two types chosen 
                     s.purpose ? check::utf8(s.purpose).c_str() : "none", s.entry, s.choose ? "chosen" : "shown");
                 dozova_dialog_options options = options_of_size();
                 options.purpose = s.purpose;
-                dialog_call call = tuned_call(which, wd, s.purpose ? &options : nullptr);
-                host_buffer buffer(wd, MAX_PATH, L'\0');
-                dialog_visit visit;
-                visit.choose_type = s.choose ? s.entry : -1;
-                visit.cancel = !s.choose;
-                visit.typed = which == dialog_export::open ? L"a.txt" : L"new.txt";
-                CHECK_EQ(call_with_person(visit, call, buffer), s.choose ? 1 : 0);
-                REQUIRE(visit.opened);
-                if (!s.choose) CHECK_EQ(visit.type_selected, s.entry);
+                const type_box_visit visit =
+                    visit_type_box(which, wd, s.purpose ? &options : nullptr, s.choose ? s.entry : -1);
+                CHECK_EQ(visit.result, s.choose ? 1 : 0);
+                REQUIRE(visit.seen.opened);
+                if (!s.choose) CHECK_EQ(visit.seen.type_selected, s.entry);
             }
         }
     }
@@ -245,15 +259,10 @@ TEST_CASE("commdlg_open_ex, commdlg_save_ex: a type asked of a call the user can
                 dozova_dialog_options options = options_of_size();
                 options.purpose = purpose.c_str();
                 options.file_type = s.file_type;
-                dialog_call call = tuned_call(which, wd, &options);
-                host_buffer buffer(wd, MAX_PATH, L'\0');
-                dialog_visit visit;
-                visit.choose_type = i == 0 ? s.entry : -1;
-                visit.cancel = i != 0;
-                visit.typed = which == dialog_export::open ? L"a.txt" : L"new.txt";
-                CHECK_EQ(call_with_person(visit, call, buffer), i == 0 ? 1 : 0);
-                REQUIRE(visit.opened);
-                if (i != 0) CHECK_EQ(visit.type_selected, s.entry);
+                const type_box_visit visit = visit_type_box(which, wd, &options, i == 0 ? s.entry : -1);
+                CHECK_EQ(visit.result, i == 0 ? 1 : 0);
+                REQUIRE(visit.seen.opened);
+                if (i != 0) CHECK_EQ(visit.seen.type_selected, s.entry);
             }
         }
     }
