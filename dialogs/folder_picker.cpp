@@ -75,12 +75,24 @@ size_t into_width(const wchar_t* text, size_t count, char* out, size_t room, out
     return static_cast<size_t>(bytes);
 }
 
+// The units of a path's root, the least that a folder several paths are in
+// can be: a drive's "C:\" or a share's "\\server\share"; 0 for any other.
+size_t root_length(const wchar_t* path) {
+    if (path[0] == L'\\' && path[1] == L'\\') {
+        size_t units = 2;
+        for (int backslashes = 0; path[units] != L'\0'; ++units)
+            if (path[units] == L'\\' && ++backslashes == 2) break;
+        return units;
+    }
+    return path[0] != L'\0' && path[1] == L':' ? 3 : 0;
+}
+
 // The units of the chosen folders as one list in the shape of a file
 // dialog's multi-selection: one folder's path and a NUL, or the folder they
 // are all in, then each one's name below it; each ended by a NUL, then one
 // more NUL. A drive root keeps its backslash; folders in no common one (two
-// drives) give an empty folder and their full paths. The list is UTF-16 in
-// a heap block held by list; 0 when the heap cannot supply it.
+// drives, two shares) give an empty folder and their full paths. The list
+// is UTF-16 in a heap block held by list; 0 when the heap cannot supply it.
 size_t folder_list(wchar_t* const* paths, size_t count, heap_block_guard& list) {
     // The folder's units, and where in each path its name starts.
     size_t folder = text_length(paths[0]), names = folder;
@@ -93,6 +105,8 @@ size_t folder_list(wchar_t* const* paths, size_t count, heap_block_guard& list) 
         while (names > 0 && paths[0][names - 1] != L'\\') --names;
         folder = names > 0 ? names - 1 : 0;
         if (folder == 2 && paths[0][1] == L':') folder = 3;
+        // What two shares, or two servers, have in common is no folder.
+        if (folder < root_length(paths[0])) folder = names = 0;
     }
     size_t units = folder + 2;
     if (count > 1)

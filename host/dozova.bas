@@ -307,7 +307,7 @@ End Function
 
 ' The full paths of a choice the dialog gave as folder NUL name NUL name NUL
 ' NUL, or as one full path NUL NUL; a folder left empty (folders on two
-' drives) gives the names as they are.
+' drives or in two shares) gives the names as they are.
 Private Function SplitSelection(ByVal buffer As String) As String()
     Dim parts() As String, chosen() As String, i As Long, selectionFolder As String
     parts = Split(Left$(buffer, InStr(buffer, vbNullChar & vbNullChar) - 1), vbNullChar)

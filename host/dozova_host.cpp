@@ -131,7 +131,7 @@ const command_help helps[] = {
      "                        [--ok-label TEXT] [--name-label TEXT] [--purpose TEXT] [--several]\n"
      "Shows the folder picker, started in FOLDER, and prints the chosen folder; with\n"
      "--several, the folder they are in, then each name on its own line (folders on two\n"
-     "drives: an empty line, then each full path).\n"
+     "drives or in two shares: an empty line, then each full path).\n"
      "  --size UNITS    the path buffer's size in bytes (UTF-16 units with --wide), 260 by default\n"
      "  --title TEXT    the picker's title\n"
      "  --ok-label TEXT its commit button's text\n"
@@ -482,8 +482,8 @@ int take_tuning(unsigned command_options, int argc, wchar_t** argv, int* i, tuni
 
 // Prints the texts of a dialog's answer, each ended by a NUL, up to an empty
 // one (the folder and the names of a multi-selection); never past size units.
-// The first may be empty before names: several folders on two drives share
-// no folder, and each name is a full path.
+// The first may be empty before names: several folders on two drives or in
+// two shares share no folder, and each name is a full path.
 template <typename C>
 void print_texts(const C* buffer, size_t size) {
     for (size_t at = 0; at < size;) {

@@ -424,6 +424,10 @@ TEST_CASE("options: several folders come back as a multi-selection, names sorted
         {"names sharing a start", {"C:\\Data\\ab", "C:\\Data\\a"}, 64, std::string("C:\\Data\0a\0ab\0\0", 14), 0},
         {"folders below others", {"C:\\Data\\x\\c", "C:\\Data\\y"}, 64, std::string("C:\\Data\0x\\c\0y\0\0", 15), 0},
         {"on two drives", {"D:\\b", "C:\\a"}, 64, std::string("\0C:\\a\0D:\\b\0\0", 12), 0},
+        {"in one share", {"\\\\s\\sh\\b", "\\\\s\\sh\\a"}, 64, std::string("\\\\s\\sh\0a\0b\0\0", 12), 0},
+        {"two shares of a server", {"\\\\s\\b", "\\\\s\\a"}, 64, std::string("\0\\\\s\\a\0\\\\s\\b\0\0", 14), 0},
+        {"shares on two servers", {"\\\\s2\\y", "\\\\s1\\x"}, 64,
+         std::string("\0\\\\s1\\x\0\\\\s2\\y\0\0", 16), 0},
         {"just fitting", {"C:\\Data\\b", "C:\\Data\\a"}, 13, std::string("C:\\Data\0a\0b\0\0", 13), 0},
         {"one unit too many", {"C:\\Data\\b", "C:\\Data\\a"}, 12, "", ERROR_INSUFFICIENT_BUFFER},
     };
