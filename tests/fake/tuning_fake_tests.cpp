@@ -348,6 +348,29 @@ TEST_CASE("options: a type asked of a call that ends without a choice is not kep
     }
 }
 
+TEST_CASE("options: a type asked of a call whose choice does not fit is kept, as the user chose with it") {
+    const std::string too_long = "C:\\Data\\" + std::string(80, 'n') + ".txt";
+    for (bool wide : {false, true}) {
+        ROW("%s", wide ? "commdlg_open_ex_w" : "commdlg_open_ex");
+        fresh_process();
+        const tuned_export& e = tuned_exports[wide ? 1 : 0];
+        fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 2, 0, ""},
+                              {TRUE, too_long + '\0', 8, 1, 0, ""},
+                              fake::dialog_cancelled()});
+        const unsigned int asked[] = {0, 1, 0};
+        for (unsigned int type : asked) {
+            dozova_dialog_options options = options_of();
+            options.file_type = type;
+            wchar_t buffer[64];
+            e.call(&options, buffer);
+        }
+        REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 3u));
+        CHECK_EQ(fake::dialogs_seen()[2].filter_index, 1u);
+        REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
+        CHECK_EQ(fake::boxes()[0].text.c_str(), "CommDlgExtendedError() returned err code 12291");
+    }
+}
+
 TEST_CASE("options: sixteen purposes are kept; a dialog of one more keeps nothing") {
     fresh_process();
     std::vector<std::wstring> purposes;
