@@ -280,7 +280,9 @@ TEST_CASE("dozova.bas: imported into a project, it springs no trap there") {
         "flags", "initialdir", "multiselect", "folder", "filename", "defaultext", "filterindex", "cancelerror",
         "list", "listcount", "listindex", "selected", "drive", "application", "workbook", "sheet", "selection",
         "hwnd", "tag", "visible", "enabled", "font", "width", "height", "top", "bottom", "style", "action",
-        "show", "version", "mode", "kind", "message", "description", "source"};
+        "show", "version", "mode", "kind", "message", "description", "source",
+        // Word's global object of its settings, Options.
+        "options"};
     for (const vb_host& host : vb_hosts) {
         ROW("%s", host.name);
         bool understood = true;
