@@ -122,8 +122,9 @@ DOZOVA_API int DOZOVA_CALL put_kiv_settings_double(const char* value_name, doubl
    - commdlg_open_w keeps a dialog record of its own, without a custom filter
      (a typed pattern is not kept between calls). Its multi-selection is
      sorted by UTF-16 units as unsigned numbers, with only A-Z folded to a-z.
-     It writes nothing at or past file_buffer_size units: a selection that
-     does not fit fails with error 12291.
+     It writes nothing at or past file_buffer_size units (at 0, it empties
+     the first, as commdlg_open does): a selection that does not fit fails
+     with error 12291.
    - favorites_path_w and browse_folder_w write at most 260 units into path.
    - is_a_directory_w and is_a_file_w never write into path. A path of 260
      units or more is looked up in its \\?\ form; a path given in that

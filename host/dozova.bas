@@ -245,8 +245,9 @@ End Function
 ' Loads the library by its full path from libraryFolder (App.Path in VB6,
 ' ThisWorkbook.Path in Excel), so that the declarations above find it there.
 ' Call it once, before the first call of the library; True when it is
-' loaded. When it is not, the first helper called raises
-' DOZOVA_ERROR_NOT_LOADED, which says what was done:
+' loaded. When it is not, and the DLL is not found by its bare name either,
+' the first helper called raises DOZOVA_ERROR_NOT_LOADED, which says what
+' was done:
 ' - an empty folder (a document not saved yet has none) looks where Windows
 '   looks for a bare name, beside the program and on the PATH;
 ' - a web address (a document in a synced cloud folder, such as OneDrive,
