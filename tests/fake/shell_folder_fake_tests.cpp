@@ -1,7 +1,7 @@
 // Favorites and the folder browser through the fake platform layer, in both
-// widths: the path in its width, what is kept of Favorites, the answers OLE
-// gives, and the errors the shell leaves. How each failing platform call
-// ends is the fault sweep's (fault_coverage_tests.cpp).
+// widths: the path in its width, what is kept of Favorites and when it is
+// freed, the answers OLE gives, and the errors the shell leaves. How each
+// failing platform call ends is the fault sweep's (fault_coverage_tests.cpp).
 #include <windows.h>
 
 #include <string>
@@ -28,6 +28,9 @@ void path_lookups_do(F does) {
 
 }  // namespace
 
+// The library's entry point, as Windows calls it.
+extern "C" BOOL WINAPI dll_entry(HINSTANCE, DWORD reason, LPVOID reserved);
+
 TEST_CASE("favorites_path: looked up once, then copied from the kept path without the shell") {
     for_both_widths([](auto unit) {
         using C = decltype(unit);
@@ -48,6 +51,26 @@ TEST_CASE("favorites_path: looked up once, then copied from the kept path withou
         CHECK(untouched(again, units_of_path + 1, MAX_PATH));
         CHECK(fake::boxes().empty());
     });
+}
+
+TEST_CASE("the library's entry frees what it keeps when a host unloads it, and nothing at the process's exit") {
+    // At the exit another thread may have been ended holding the heap's lock.
+    fresh_process();
+    char path[MAX_PATH];
+    wchar_t wide_path[MAX_PATH];
+    fake::shell_path_is("C:\\kept");
+    REQUIRE(CHECK_EQ(favorites_path(test_owner(), "c", path), 1));
+    REQUIRE(CHECK_EQ(favorites_path_w(test_owner(), L"c", wide_path), 1));
+    REQUIRE(CHECK_EQ(kept_blocks(), 2));
+    const int freed = fake::calls(fake::heap_free);
+    for (DWORD reason : {DWORD(DLL_PROCESS_ATTACH), DWORD(DLL_THREAD_ATTACH), DWORD(DLL_THREAD_DETACH)})
+        CHECK(dll_entry(nullptr, reason, nullptr));
+    CHECK(dll_entry(nullptr, DLL_PROCESS_DETACH, reinterpret_cast<LPVOID>(1)));
+    CHECK_EQ(fake::calls(fake::heap_free), freed);
+    CHECK_EQ(kept_blocks(), 2);
+    CHECK(dll_entry(nullptr, DLL_PROCESS_DETACH, nullptr));
+    CHECK_EQ(kept_blocks(), 0);
+    CHECK(fake::nothing_held());
 }
 
 TEST_CASE("favorites_path: each width looks it up for itself") {
