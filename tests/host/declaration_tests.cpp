@@ -1,8 +1,9 @@
 // The Visual Basic module as each of its hosts compiles it: VB6 (neither
 // VBA7 nor Win64), VBA in 32-bit Office (VBA7) and VBA in 64-bit Office (VBA7
 // and Win64). Its Declares of the exports are made from the export list
-// (interface.made_files holds them to it); what is held here is the rest of
-// the module, written by hand, as each host meets it.
+// (interface.made_files holds them to it); what is held here is how each
+// host's Declare passes each C type the list gives, and the rest of the
+// module, written by hand, as each host meets it.
 #include <windows.h>
 
 #include <ctype.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "check.h"
+#include "interface_types.h"
 #include "library.h"
 #include "pe_file.h"
 #include "vb_module.h"
@@ -199,7 +201,68 @@ std::vector<field_layout> vb_type_layout(const std::vector<std::string>& lines, 
     return fields;
 }
 
+// How a host's Declare must pass an argument of the C type: "byval " or
+// "byref ", then the VB type (lower case); "" for a type with no rule here.
+// A pointer-sized value is a LongPtr in VBA, 8 bytes in 64-bit Office; VB6
+// has no LongPtr. A UTF-16 text is StrPtr's address, an ANSI one a String.
+std::string vb_parameter(const std::string& c_type, const vb_host& host) {
+    const std::string pointer = host.vba7 ? "longptr" : "long";
+    if (c_type == "HWND" || c_type == "const WCHAR*" || c_type == "WCHAR*") return "byval " + pointer;
+    if (c_type == "const char*" || c_type == "char*") return "byval string";
+    if (c_type == "int" || c_type == "unsigned int") return "byval long";
+    if (c_type == "double") return "byval double";
+    if (c_type == "COLORREF*") return "byref long";
+    if (c_type == "dozova_dialog_options*") return "byref dozovadialogoptions";
+    return "";
+}
+
+// The words of a text, split at spaces.
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream each(text);
+    for (std::string word; each >> word;) out.push_back(word);
+    return out;
+}
+
 }  // namespace
+
+TEST_CASE("dozova.bas: each Declare passes each argument as its C type needs, in each host") {
+    const std::string module = text_file(dist_folder() + "\\dozova.bas");
+    REQUIRE(!module.empty());
+    for (const vb_host& host : vb_hosts) {
+        ROW("%s", host.name);
+        bool understood = true;
+        std::vector<std::string> lines = compiled_lines(module, host, &understood);
+        REQUIRE(understood);
+        size_t checked = 0;
+        for (const std::string& line : lines) {
+            if (!declares(" " + line) || !names_library(line)) continue;
+            const std::string l = lower(line);
+            const size_t function = l.find(" function ");
+            const size_t open = l.find('('), close = l.rfind(')');
+            REQUIRE(CHECK(function != std::string::npos && open != std::string::npos && close > open));
+            const std::string name = first_word(line.substr(function + 10));
+            ROW("%s", name.c_str());
+            const interface_export* e = find_interface_export(name);
+            if (!CHECK(e != nullptr)) continue;
+            ++checked;
+            CHECK_EQ(trimmed(l.substr(close + 1)), e->result == value_kind::floating ? "as double" : "as long");
+            std::vector<std::string> parameters;
+            std::istringstream each(l.substr(open + 1, close - open - 1));
+            for (std::string parameter; std::getline(each, parameter, ',');) parameters.push_back(parameter);
+            if (!CHECK_EQ(parameters.size(), e->types.size())) continue;
+            for (size_t i = 0; i < parameters.size(); ++i) {
+                ROW("argument %u, %s", static_cast<unsigned>(i + 1), e->types[i]);
+                // "ByVal name As Type": the passing, the name, "As", the type.
+                const std::vector<std::string> w = words(parameters[i]);
+                REQUIRE(CHECK_EQ(w.size(), 4u));
+                CHECK_EQ(w[2], "as");
+                CHECK_EQ(w[0] + " " + w[3], vb_parameter(e->types[i], host));
+            }
+        }
+        CHECK_EQ(checked, std::size(interface_exports));
+    }
+}
 
 TEST_CASE("dozova.bas: the Type of the _ex exports' record lays out as dozova.h's struct, in each host") {
     const std::string module = text_file(dist_folder() + "\\dozova.bas");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "check.h"
+#include "interface_types.h"
 #include "library.h"
 
 namespace {
@@ -99,25 +100,6 @@ parameter_type expected_parameter(const char* c_type) {
     return {VT_ILLEGAL, VT_ILLEGAL, 0};
 }
 
-struct interface_export {
-    const char* name;
-    std::vector<const char*> types;
-    VARTYPE result;
-};
-
-#define DOZOVA_TYPE_TEXT(type, name) #type,
-#define DOZOVA_INTERFACE_EXPORT(ordinal, name, twin, result, ...) \
-    {#name, {DOZOVA_ARGUMENTS_##name(DOZOVA_TYPE_TEXT)}, value_kind::result == value_kind::floating ? VARTYPE(VT_R8) : VARTYPE(VT_I4)},
-const interface_export interface_exports[] = {DOZOVA_EXPORTS(DOZOVA_INTERFACE_EXPORT)};
-#undef DOZOVA_INTERFACE_EXPORT
-#undef DOZOVA_TYPE_TEXT
-
-const interface_export* find_interface_export(const std::string& name) {
-    for (const interface_export& e : interface_exports)
-        if (name == e.name) return &e;
-    return nullptr;
-}
-
 // The export a function of the module names, found as a host finds it:
 // the library by the file name the entry gives, the export by its name or
 // ordinal. Null when it names none.
@@ -173,7 +155,7 @@ TEST_CASE("type library: each export has one function, naming its DLL and export
         CHECK_EQ(int(d.funckind), int(FUNC_STATIC));
         CHECK_EQ(int(d.invkind), int(INVOKE_FUNC));
         CHECK_EQ(int(d.callconv), int(CC_STDCALL));
-        CHECK_EQ(d.elemdescFunc.tdesc.vt, e->result);
+        CHECK_EQ(d.elemdescFunc.tdesc.vt, e->result == value_kind::floating ? VARTYPE(VT_R8) : VARTYPE(VT_I4));
         if (!CHECK_EQ(size_t(d.cParams), e->types.size())) continue;
         CHECK_EQ(d.cParamsOpt, 0);
         for (int p = 0; p < d.cParams; ++p) {
