@@ -325,49 +325,46 @@ TEST_CASE("options: each purpose keeps its own record; without one, the export's
     CHECK_EQ(kept_blocks(), 0);
 }
 
-TEST_CASE("options: a type asked of a call that ends without a choice is not kept") {
-    // Windows leaves a cancelled dialog's record as it was given.
-    for (bool wide : {false, true}) {
-        ROW("%s", wide ? "commdlg_open_ex_w" : "commdlg_open_ex");
-        fresh_process();
-        const tuned_export& e = tuned_exports[wide ? 1 : 0];
-        fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 2, 0, ""},
-                              {FALSE, "", 0, 1, 0, ""},
-                              fake::dialog_cancelled()});
-        const unsigned int asked[] = {0, 1, 0};
-        for (unsigned int type : asked) {
-            dozova_dialog_options options = options_of();
-            options.file_type = type;
-            wchar_t buffer[64];
-            e.call(&options, buffer);
-        }
-        REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 3u));
-        CHECK_EQ(fake::dialogs_seen()[1].filter_index, 1u);
-        CHECK_EQ(fake::dialogs_seen()[2].filter_index, 2u);
-        CHECK(fake::boxes().empty());
-    }
-}
-
-TEST_CASE("options: a type asked of a call whose choice does not fit is kept, as the user chose with it") {
+TEST_CASE("options: a type asked is kept only when the user chose with it") {
+    // Type 2 is chosen, then a call asks for type 1 and ends as the row
+    // says, then a call asks for none: it starts on the type chosen last.
+    struct row {
+        const char* name;
+        fake::dialog_answer second;
+        DWORD third_starts_on;
+        const char* box;  // the second call's, or null for none
+    };
     const std::string too_long = "C:\\Data\\" + std::string(80, 'n') + ".txt";
-    for (bool wide : {false, true}) {
-        ROW("%s", wide ? "commdlg_open_ex_w" : "commdlg_open_ex");
-        fresh_process();
-        const tuned_export& e = tuned_exports[wide ? 1 : 0];
-        fake::answer_dialogs({{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 2, 0, ""},
-                              {TRUE, too_long + '\0', 8, 1, 0, ""},
-                              fake::dialog_cancelled()});
-        const unsigned int asked[] = {0, 1, 0};
-        for (unsigned int type : asked) {
-            dozova_dialog_options options = options_of();
-            options.file_type = type;
-            wchar_t buffer[64];
-            e.call(&options, buffer);
+    const row rows[] = {
+        // Windows leaves a cancelled dialog's record as it was given.
+        {"cancelled", {FALSE, "", 0, 1, 0, ""}, 2, nullptr},
+        {"chosen, too long for the buffer", {TRUE, too_long + '\0', 8, 1, 0, ""}, 1,
+         "CommDlgExtendedError() returned err code 12291"},
+    };
+    for (const row& r : rows) {
+        for (bool wide : {false, true}) {
+            ROW("%s, %s", r.name, wide ? "commdlg_open_ex_w" : "commdlg_open_ex");
+            fresh_process();
+            const tuned_export& e = tuned_exports[wide ? 1 : 0];
+            fake::answer_dialogs(
+                {{TRUE, std::string("C:\\Data\\a.txt\0", 14), 8, 2, 0, ""}, r.second, fake::dialog_cancelled()});
+            const unsigned int asked[] = {0, 1, 0};
+            for (unsigned int type : asked) {
+                dozova_dialog_options options = options_of();
+                options.file_type = type;
+                wchar_t buffer[64];
+                e.call(&options, buffer);
+            }
+            REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 3u));
+            CHECK_EQ(fake::dialogs_seen()[1].filter_index, 1u);
+            CHECK_EQ(fake::dialogs_seen()[2].filter_index, r.third_starts_on);
+            if (r.box == nullptr) {
+                CHECK(fake::boxes().empty());
+            } else {
+                REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
+                CHECK_EQ(fake::boxes()[0].text.c_str(), r.box);
+            }
         }
-        REQUIRE(CHECK_EQ(fake::dialogs_seen().size(), 3u));
-        CHECK_EQ(fake::dialogs_seen()[2].filter_index, 1u);
-        REQUIRE(CHECK_EQ(fake::boxes().size(), 1u));
-        CHECK_EQ(fake::boxes()[0].text.c_str(), "CommDlgExtendedError() returned err code 12291");
     }
 }
 
